@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need; skips what is already there.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config zlib1g-dev libminizip-dev unzip
+  g++-mingw-w64-i686 libz-mingw-w64-dev dpkg-dev
+  wine wine32:i386 wine64
+  xvfb xauth xdotool x11-utils xcompmgr imagemagick
+  fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+sudo_() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+if [ ${#missing[@]} -gt 0 ]; then
+  dpkg --print-foreign-architectures | grep -qx i386 || sudo_ dpkg --add-architecture i386
+  sudo_ apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Wine takes code page 936 from the glibc locale.
+locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || sudo_ localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+
+# The Windows build compiles minizip from Debian's zlib source package.
+if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+    sudo_ tee /etc/apt/sources.list.d/qinsui-src.sources >/dev/null
+  sudo_ apt-get update -qq
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+minizip="$root/build/deps/minizip"
+if [ ! -f "$minizip/unzip.c" ]; then
+  tmp=$(mktemp -d)
+  (cd "$tmp" && apt-get source -qq --download-only zlib=1:1.2.13.dfsg-1 >/dev/null 2>&1)
+  mkdir -p "$minizip"
+  tar -xjf "$tmp"/zlib_*.orig.tar.bz2 -C "$tmp" --wildcards '*/contrib/minizip/*'
+  cp "$tmp"/*/contrib/minizip/{unzip.c,unzip.h,ioapi.c,ioapi.h,crypt.h} "$minizip/"
+  rm -rf "$tmp"
+fi
