@@ -22,8 +22,8 @@ void run_message_loop();
 bool load_window(WindowId window);
 // Gives the window a pending destruction, carried out at the next dispatch of messages.
 void destroy_window(WindowId window);
-// True while a live window exists for the definition.
-bool is_window_loaded(uint32_t definition);
+// True while a live window exists for the definition and has not been asked to go.
+bool window_stays(uint32_t definition);
 
 // Properties 8 and above need a loaded window; member -1 is the whole value.
 Value read_property(uint32_t definition, ControlId control, int number, int member = -1);

@@ -145,7 +145,10 @@ void destroy_window(WindowId window) {
     backend::post_destroy_request(page->serial);
 }
 
-bool is_window_loaded(uint32_t definition) { return runtime::find_page(definition) != nullptr; }
+bool window_stays(uint32_t definition) {
+    const LivePage* page = runtime::find_page(definition);
+    return page && !page->destroy_pending;
+}
 
 Value read_property(uint32_t definition, ControlId control, int number, int /*member*/) {
     LivePage* page;

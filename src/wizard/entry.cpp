@@ -1,0 +1,20 @@
+// The program's entry, start and exit routines.
+#include "data/pages.h"
+#include "platform/program.h"
+#include "platform/runtime.h"
+#include "wizard/install_folder.h"
+
+std::optional<std::string> InstallFolder;
+
+void StartRoutine() {}
+
+void ExitRoutine() { InstallFolder.reset(); }
+
+int ProgramEntry() {
+    start_runtime();
+    StartRoutine();
+    add_exit_routine(ExitRoutine);
+    load_first_window(page::kWelcome.definition);
+    run_message_loop();
+    return 0;
+}
