@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts the setup program under Wine with drive D: mapped to build/drive-d, so that the
+# proposed folder "D:\Program Files\draw" can be installed into. Uses $DISPLAY, or starts Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+exe=$(realpath "$1")
+source "$root/scripts/wine-env.sh"
+export WINEPREFIX="$root/build/run-prefix"
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+mkdir -p "$root/build/drive-d"
+ln -sfn "$root/build/drive-d" "$WINEPREFIX/dosdevices/d:"
+if [ -z "${DISPLAY:-}" ]; then
+  export DISPLAY=:90
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  trap 'kill %1 2>/dev/null || true' EXIT
+  sleep 1
+  echo "No display was set: running on Xvfb $DISPLAY."
+fi
+cd "$(dirname "$exe")"
+set +e
+wine "$exe"
+code=$?
+echo "qinsui-setup.exe ended with exit code $code; installed files are under build/drive-d."
+exit $code
