@@ -76,7 +76,11 @@ PageView* create_view(LivePage& page) {
 void show_view(PageView* view) { record("show", {view->name}); }
 void activate_view(PageView* view) { record("activate", {view->name}); }
 void destroy_view(PageView* view) { record("destroy", {view->name}); }
-void refresh_control(PageView*, const LiveControl&) {}
+// Labels and the bar are what a user watches during a long handler: keep each repaint.
+void refresh_control(PageView*, const LiveControl& control) {
+    if (control.def->kind == ControlKind::Label) record("label", {control.text});
+    if (control.def->kind == ControlKind::ProgressBar) record("progress", {std::to_string(control.position)});
+}
 
 void post_destroy_request(uint32_t page_serial) { state().posted.push_back(headless::DestroyRequest{page_serial}); }
 void post_quit(int code) { state().posted.push_back(headless::Quit{code}); }

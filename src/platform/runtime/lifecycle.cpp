@@ -4,6 +4,7 @@
 #include "backend.h"
 #include "dispatch.h"
 #include "messages.h"
+#include "platform/db.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "state.h"
@@ -29,6 +30,7 @@ int end_processing(int code) {
     // A routine may not be added twice, but one could add another while the list runs.
     for (size_t i = 0; i < s.exit_list.size(); ++i) s.exit_list[i]();
     s.exit_list.clear();
+    db_close_all();
     backend::finish();
     return code;
 }
@@ -41,6 +43,7 @@ State& state() {
 }
 
 void clear_state() {
+    db_close_all();
     state().pages.clear();
     state() = State{};
 }

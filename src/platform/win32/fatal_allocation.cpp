@@ -1,0 +1,17 @@
+// Memory that cannot be had ends the program through the run-time error box.
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "platform/runtime/dispatch.h"
+#include "platform/runtime/messages.h"
+
+void* operator new(std::size_t size) {
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    char message[96];
+    std::snprintf(message, sizeof message, runtime::msg::kAllocationFailed, static_cast<int>(size));
+    runtime::fatal(0, message);
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
