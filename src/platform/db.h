@@ -1,6 +1,7 @@
 // The run time's database commands.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -17,3 +18,5 @@ DbValue db_read_field(const std::string& field, const std::string& alias);
 int db_write_field(const std::string& field, const std::string& value);
 // Moves one record on; stays past the last record. 1 when moved.
 int db_skip(int count = 1);
+// Closes every open database: the run time's end processing (and a fresh process in tests).
+void db_close_all();

@@ -27,7 +27,8 @@ const PageDef* find_definition(uint32_t definition) {
 }
 
 LiveControl make_control(const ControlDef& def) {
-    LiveControl c{&def};
+    LiveControl c;
+    c.def = &def;
     switch (def.kind) {
     case ControlKind::Button: c.disabled = def.state != 0; break;
     case ControlKind::CheckBox: c.ticked = def.state != 0; c.text = def.text ? def.text : ""; break;

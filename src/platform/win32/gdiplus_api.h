@@ -1,0 +1,6 @@
+// GDI+ with what it needs from the headers WIN32_LEAN_AND_MEAN leaves out.
+#pragma once
+
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>

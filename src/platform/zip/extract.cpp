@@ -1,0 +1,173 @@
+// The extraction walk on minizip's unzip reader.
+//
+// Faults the reader or this walk meet inside an entry all fail the extraction (result 0) at
+// that entry, before anything of it is written where possible:
+// - a local header that lacks its signature or disagrees with the central record in method,
+//   CRC-32, sizes or name length (the reader checks this when the entry is opened);
+// - a method other than stored (0) or deflated (8), and an encrypted entry (no password
+//   can be given): neither can be turned into the file's bytes;
+// - a corrupt deflate stream, fewer bytes than the central record promises, or a CRC-32
+//   mismatch: the file is left as written, without its times;
+// - a name that could reach outside the target folder.
+#include "extract.h"
+
+#include <unzip.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "archive_reader.h"
+#include "entry_path.h"
+#include "entry_times.h"
+#include "unique_handle.h"
+#include "zip_fs.h"
+
+namespace zipcore {
+namespace {
+
+struct UnzipTraits {
+    using Type = unzFile;
+    static Type invalid() { return nullptr; }
+    static void close(Type zip) { unzClose(zip); }
+};
+using Unzip = UniqueHandle<UnzipTraits>;
+
+// The archive's current entry opened for reading; closing it unchecked drops its verdict.
+struct CurrentEntryTraits {
+    using Type = unzFile;
+    static Type invalid() { return nullptr; }
+    static void close(Type zip) { unzCloseCurrentFile(zip); }
+};
+using CurrentEntry = UniqueHandle<CurrentEntryTraits>;
+
+constexpr uint32_t kLocalHeaderSignature = 0x04034B50;
+constexpr size_t kLocalHeaderSize = 30;
+constexpr size_t kLocalNameLengthOffset = 26;
+constexpr uint32_t kDosDirectoryAttribute = 0x10;
+constexpr uint32_t kUnixDirectoryTypeBit = 1u << 30;
+constexpr uLong kEncryptedFlag = 0x0001;
+constexpr size_t kCopyBufferSize = 256 * 1024;
+constexpr size_t kMaxNameSize = 0xFFFF;  // the name length field's limit
+
+uint32_t read_le(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// A ZIP file begins with the local header of a first entry that has a name.
+bool begins_with_named_local_header(const std::string& archive) {
+    zipfs::File file = zipfs::open_for_read(archive);
+    unsigned char header[kLocalHeaderSize];
+    if (!file || zipfs::read_at(file, 0, header, sizeof header) != static_cast<int64_t>(sizeof header)) return false;
+    return read_le(header, 4) == kLocalHeaderSignature &&
+           read_le(header + kLocalNameLengthOffset, 2) != 0;
+}
+
+// The entries reachable one after another from the first.
+int64_t count_entries(unzFile zip) {
+    int64_t count = 0;
+    for (int err = unzGoToFirstFile(zip); err == UNZ_OK; err = unzGoToNextFile(zip)) ++count;
+    return count;
+}
+
+bool is_folder_entry(const unz_file_info64& info) {
+    return (info.external_fa & (kDosDirectoryAttribute | kUnixDirectoryTypeBit)) != 0;
+}
+
+class EntryWriter {
+public:
+    // Processes the archive's current entry; its destination goes to `destination`.
+    bool write_current(unzFile zip, const std::string& target, std::string& destination) {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(zip, &info, name_.data(), name_.size(), nullptr, 0, nullptr,
+                                    0) != UNZ_OK)
+            return false;
+        std::string name(name_.data(), info.size_filename);
+        if (!is_safe_entry_name(name)) return false;
+        if ((info.flag & kEncryptedFlag) ||
+            (info.compression_method != 0 && info.compression_method != Z_DEFLATED))
+            return false;
+
+        CurrentEntry entry(unzOpenCurrentFile(zip) == UNZ_OK ? zip : nullptr);
+        if (!entry) return false;
+        destination = destination_path(target, name);
+        if (is_folder_entry(info)) return zipfs::make_folders(destination);
+        return write_file(std::move(entry), info, destination);
+    }
+
+private:
+    bool write_file(CurrentEntry entry, const unz_file_info64& info, const std::string& path) {
+        int extra_size = unzGetLocalExtrafield(entry.get(), nullptr, 0);
+        extra_.resize(extra_size > 0 ? static_cast<size_t>(extra_size) : 0);
+        if (!extra_.empty() &&
+            unzGetLocalExtrafield(entry.get(), extra_.data(), static_cast<unsigned>(extra_size)) !=
+                extra_size)
+            extra_.clear();
+
+        zipfs::set_normal_attributes(path);
+        zipfs::File out = zipfs::create_for_write(path);
+        if (!out) return false;
+        bool copied = copy_data(entry.get(), out, info.uncompressed_size);
+        bool intact = unzCloseCurrentFile(entry.release()) == UNZ_OK;  // the CRC-32 verdict
+        if (!copied || !intact) return false;
+
+        // The data is what counts; a file system that refuses the times keeps its own.
+        zipfs::set_times(out, entry_times(extra_.data(), extra_.size(),
+                                          static_cast<uint32_t>(info.dosDate)));
+        out.reset();
+        zipfs::set_normal_attributes(path);
+        return true;
+    }
+
+    bool copy_data(unzFile zip, const zipfs::File& out, uint64_t expected) {
+        uint64_t total = 0;
+        for (;;) {
+            int n = unzReadCurrentFile(zip, buffer_.data(), static_cast<unsigned>(buffer_.size()));
+            if (n < 0) return false;
+            if (n == 0) break;
+            if (!zipfs::write_all(out, buffer_.data(), static_cast<size_t>(n))) return false;
+            total += static_cast<uint64_t>(n);
+        }
+        return total == expected;
+    }
+
+    std::vector<unsigned char> buffer_ = std::vector<unsigned char>(kCopyBufferSize);
+    std::vector<char> name_ = std::vector<char>(kMaxNameSize);
+    std::vector<unsigned char> extra_;
+};
+
+}  // namespace
+
+int extract(const std::string& archive, const std::string& target, std::string& current_path,
+            const ProgressFn& on_progress) {
+    // A failure raises the final event too: 100 once the entries are counted, 0 before.
+    auto fail = [&](int result, int percent) {
+        on_progress(percent);
+        return result;
+    };
+    if (!zipfs::exists(archive)) return fail(kNoArchive, 0);
+    if (!zipfs::make_folders(target)) return fail(kFailed, 0);
+    if (!begins_with_named_local_header(archive)) return fail(kFailed, 0);
+    Unzip zip(open_archive(archive));
+    if (!zip) return fail(kFailed, 0);
+    int64_t count = count_entries(zip.get());
+    if (count == 0) return fail(kFailed, 0);
+
+    EntryWriter writer;
+    int err = unzGoToFirstFile(zip.get());
+    for (int64_t index = 0; index < count && err == UNZ_OK; ++index) {
+        std::string destination;
+        if (!writer.write_current(zip.get(), target, destination)) return fail(kFailed, 100);
+        current_path = destination;
+        if (!on_progress(static_cast<int>(static_cast<double>(index) * 100.0 /
+                                          static_cast<double>(count))))
+            return kExtracted;
+        err = unzGoToNextFile(zip.get());
+    }
+    // No entry left, or the next one's header cannot be read: the walk has ended.
+    on_progress(100);
+    return kExtracted;
+}
+
+}  // namespace zipcore

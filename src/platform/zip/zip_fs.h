@@ -1,0 +1,45 @@
+// The few file-system operations the extraction needs; paths are GBK with "\" separators.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "unique_handle.h"
+
+namespace zipfs {
+
+// Seconds since 1970-01-01 UTC.
+struct FileTimes {
+    int64_t modified;
+    int64_t accessed;
+    int64_t created;  // ignored where the file system keeps no creation time
+};
+
+// A file descriptor or a Windows HANDLE; both use -1 for "none".
+struct FileTraits {
+    using Type = intptr_t;
+    static Type invalid() { return -1; }
+    static void close(Type file);
+};
+using File = UniqueHandle<FileTraits>;
+
+bool exists(const std::string& path);
+// Creates the folder and every missing parent; true when it stands as a folder afterwards.
+bool make_folders(const std::string& path);
+// Clears read-only (and the other attribute bits); nothing happens when there is no such file.
+void set_normal_attributes(const std::string& path);
+// Creates or truncates the file, write access only, shared with nobody.
+// The caller clears a read-only attribute first.
+File create_for_write(const std::string& path);
+bool write_all(const File& file, const void* data, size_t size);
+bool set_times(const File& file, const FileTimes& times);
+
+// Opens an existing file for reading; others may read it too.
+File open_for_read(const std::string& path);
+// Reads up to `size` bytes at `offset`: the count read, 0 at the end of the file, -1 on error.
+int64_t read_at(const File& file, uint64_t offset, void* data, size_t size);
+// The file's size, -1 on error.
+int64_t file_size(const File& file);
+
+}  // namespace zipfs

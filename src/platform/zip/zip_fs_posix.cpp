@@ -1,0 +1,89 @@
+// File-system operations of the extraction on POSIX (the native test build), on the same
+// host mapping of the program's Windows paths as the headless backend's other file services.
+#include "zip_fs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/headless/headless.h"
+
+namespace zipfs {
+namespace {
+
+std::string posix_path(const std::string& path) { return headless::host_path(path); }
+
+bool is_folder(const std::string& posix) {
+    struct stat st;
+    return ::stat(posix.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void FileTraits::close(Type file) { ::close(static_cast<int>(file)); }
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(posix_path(path).c_str(), &st) == 0;
+}
+
+bool make_folders(const std::string& path) {
+    std::string posix = posix_path(path);
+    // Outermost first; a level that already stands (or cannot be made) shows in the last check.
+    for (size_t i = 1; i < posix.size(); ++i)
+        if (posix[i] == '/') ::mkdir(posix.substr(0, i).c_str(), 0777);
+    ::mkdir(posix.c_str(), 0777);
+    return is_folder(posix);
+}
+
+void set_normal_attributes(const std::string& path) {
+    std::string posix = posix_path(path);
+    struct stat st;
+    if (::stat(posix.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR))
+        ::chmod(posix.c_str(), (st.st_mode & 07777) | S_IWUSR);
+}
+
+File create_for_write(const std::string& path) {
+    int fd = ::open(posix_path(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return File(fd);
+}
+
+bool write_all(const File& file, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(static_cast<int>(file.get()), p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool set_times(const File& file, const FileTimes& times) {
+    struct timespec ts[2] = {};
+    ts[0].tv_sec = static_cast<time_t>(times.accessed);
+    ts[1].tv_sec = static_cast<time_t>(times.modified);
+    return ::futimens(static_cast<int>(file.get()), ts) == 0;
+}
+
+File open_for_read(const std::string& path) {
+    return File(::open(posix_path(path).c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+int64_t read_at(const File& file, uint64_t offset, void* data, size_t size) {
+    for (;;) {
+        ssize_t n = ::pread(static_cast<int>(file.get()), data, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        return n;
+    }
+}
+
+int64_t file_size(const File& file) {
+    struct stat st;
+    return ::fstat(static_cast<int>(file.get()), &st) == 0 ? st.st_size : -1;
+}
+
+}  // namespace zipfs

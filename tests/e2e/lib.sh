@@ -1,0 +1,349 @@
+# Harness of the end-to-end tests: a Wine prefix and a virtual display per test, page driving by
+# the control places of the page tables, screenshots and on-disk checks. Sourced by test_*.sh,
+# which CTest runs as: bash test_NAME.sh SETUP_EXE E2E_DIR PROBE_DIR ARCHIVE_ZIP
+set -euo pipefail
+
+E2E_EXE=$(realpath "$1")
+E2E_DIR=$(realpath -m "$2")
+E2E_PROBES=$(realpath "$3")
+E2E_ARCHIVE=$(realpath "$4")
+E2E_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_TEST=$(basename "$0" .sh)
+E2E_TEST=${E2E_TEST#test_}
+E2E_WORK=$E2E_DIR/work/$E2E_TEST
+E2E_SHOTS=$E2E_DIR/shots
+E2E_TEMPLATE=$E2E_DIR/prefix-template
+PY=/usr/bin/python3
+
+# Wine is slow to start a process, far slower where 32-bit code runs emulated: wait generously.
+E2E_TIMEOUT=${E2E_TIMEOUT:-180}
+
+# The screen is fixed so that a centred 636 x 387 page has a known place.
+readonly SCREEN_W=1280 SCREEN_H=1024 PAGE_W=636 PAGE_H=387
+# Where the UI kit draws things the page tables do not place: the page's close button (30 x 30 at
+# the top right), and the confirmation box's close control and its two buttons ("确定", "取消",
+# 76 x 28 each, 12 apart, 20 from the right and bottom edges).
+readonly PAGE_CLOSE_X=$((PAGE_W - 44 + 15)) PAGE_CLOSE_Y=$((13 + 15))
+readonly BOX_CLOSE_FROM_RIGHT=18 BOX_CLOSE_Y=16
+readonly BOX_CANCEL_FROM_RIGHT=$((20 + 38)) BOX_CONFIRM_FROM_RIGHT=$((20 + 76 + 12 + 38))
+readonly BOX_BUTTON_FROM_BOTTOM=$((20 + 14))
+
+export WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset LC_ALL LC_CTYPE
+export WINEPREFIX=$E2E_WORK/prefix
+WINE_USER_DIR=$WINEPREFIX/drive_c/users/$(id -un)
+DESKTOP_DIR=$WINE_USER_DIR/Desktop
+DRIVE_D=$E2E_WORK/d
+INSTALL_DIR=$DRIVE_D/"Program Files"/draw
+INSTALL_TEXT='D:\Program Files\draw'
+SHORTCUT_COMMENT='青禾穗抽奖软件是一款文字/照片全功能抽奖软件、界面简洁、操作简单、可视化编辑界面，容易上手的抽奖软件，适用于年会抽奖、晚会抽奖、活动抽奖、婚礼抽奖、庆典抽奖、生日抽奖等各类抽奖活动。'
+
+E2E_STEP=0
+E2E_PIDS=()
+PAGE=""
+
+log() { printf '[%s %s] %s\n' "$E2E_TEST" "$(date +%T)" "$*" >&2; }
+
+fail() {
+    log "FAIL: $*"
+    shot "failure" || true
+    exit 1
+}
+
+# --- environment ----------------------------------------------------------------------------
+
+# The template prefix is made by the fixture test before the others (make_prefix.sh).
+setup_environment() {
+    [ -f "$E2E_TEMPLATE/.ready" ] || fail "no Wine prefix template at $E2E_TEMPLATE"
+    rm -rf "$E2E_WORK"
+    mkdir -p "$E2E_WORK" "$E2E_SHOTS" "$DRIVE_D"
+    rm -f "$E2E_SHOTS/$E2E_TEST"-*.png
+    cp -a "$E2E_TEMPLATE" "$WINEPREFIX"
+    ln -sfn "$DRIVE_D" "$WINEPREFIX/dosdevices/d:"
+    trap teardown EXIT
+    start_display
+    wineserver -p
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+    "$E2E_PROBES/e2e-controls" | iconv -f GBK -t UTF-8 >"$E2E_WORK/controls.tsv"
+}
+
+teardown() {
+    local rc=$?
+    wineserver -k 2>/dev/null || true
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    if [ $rc -eq 0 ]; then log "PASS"; fi
+    exit $rc
+}
+
+# A display of its own: the first free number from 20 on; Xvfb's lock file settles races.
+start_display() {
+    local n pid
+    for n in $(seq 20 99); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+        pid=$!
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ] &&
+                xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                E2E_PIDS+=("$pid")
+                # True alpha, so the pages' soft edges look in screenshots as they would on Windows.
+                xcompmgr -n >/dev/null 2>&1 &
+                E2E_PIDS+=("$!")
+                log "display $DISPLAY"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null || true
+    done
+    fail "no free X display"
+}
+
+# --- the setup program -----------------------------------------------------------------------
+
+# Starts a copy of the setup program from a folder of its own; its exit code lands in a file.
+start_setup() {
+    mkdir -p "$E2E_WORK/setup"
+    cp "$E2E_EXE" "$E2E_WORK/setup/qinsui-setup.exe"
+    rm -f "$E2E_WORK/exit_code"
+    (
+        cd "$E2E_WORK/setup"
+        set +e
+        wine qinsui-setup.exe >"$E2E_WORK/setup.log" 2>&1
+        echo $? >"$E2E_WORK/exit_code.tmp"
+        mv "$E2E_WORK/exit_code.tmp" "$E2E_WORK/exit_code"
+    ) &
+    E2E_PIDS+=("$!")
+}
+
+# Waits for the setup program to end and checks its exit code (255 is -1).
+expect_exit() {
+    local want=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    until [ -f "$E2E_WORK/exit_code" ]; do
+        ((SECONDS < deadline)) || fail "setup did not end"
+        sleep 0.3
+    done
+    local got
+    got=$(cat "$E2E_WORK/exit_code")
+    [ "$got" = "$want" ] || fail "exit code $got, expected $want"
+    log "setup ended with exit code $got"
+}
+
+setup_running() { [ ! -f "$E2E_WORK/exit_code" ]; }
+
+# --- windows ---------------------------------------------------------------------------------
+
+# Visible top-level windows of the setup program, one "id x y width height" a line.
+program_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --class 'qinsui-setup.exe' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+        echo "$w $X $Y $WIDTH $HEIGHT"
+    done
+}
+
+page_windows() { program_windows | awk -v w=$PAGE_W -v h=$PAGE_H '$4 == w && $5 == h { print $1 }'; }
+
+# The confirmation box: the program's one visible window that is neither a page nor an edit holder.
+box_window() {
+    program_windows | awk -v w=$PAGE_W -v h=$PAGE_H '!($4 == w && $5 == h) && $5 > 60 { print }' | head -1
+}
+
+# Waits for a page other than the current one to be the only page; it becomes the current page.
+wait_new_page() {
+    local step=$1 old=$PAGE deadline=$((SECONDS + E2E_TIMEOUT)) wins
+    while ((SECONDS < deadline)); do
+        wins=$(page_windows)
+        if [ -n "$wins" ] && [ "$(wc -l <<<"$wins")" -eq 1 ] && [ "$wins" != "$old" ]; then
+            PAGE=$wins
+            settle
+            shot "$step"
+            return 0
+        fi
+        setup_running || fail "setup ended while waiting for the page of step $step"
+        sleep 0.3
+    done
+    fail "no new page for step $step (still $old)"
+}
+
+# Asserts that the current page stays the only page for a while: a click that must do nothing.
+expect_same_page() {
+    local step=$1 seconds=${2:-4} end=$((SECONDS + ${2:-4})) wins
+    while ((SECONDS < end)); do
+        wins=$(page_windows)
+        [ "$wins" = "$PAGE" ] || fail "page changed at step $step (now: ${wins:-none})"
+        sleep 0.5
+    done
+    shot "$step"
+}
+
+expect_no_page() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while [ -n "$(page_windows)" ]; do
+        ((SECONDS < deadline)) || fail "a page is still there"
+        sleep 0.3
+    done
+}
+
+# The page is centred on the fixed screen.
+expect_centred() {
+    local geometry
+    geometry=$(program_windows | awk -v p="$PAGE" '$1 == p { print $2, $3, $4, $5 }')
+    read -r x y w h <<<"$geometry"
+    [ "$w" = $PAGE_W ] && [ "$h" = $PAGE_H ] || fail "page is ${w}x${h}"
+    local cx=$(((SCREEN_W - PAGE_W) / 2)) cy=$(((SCREEN_H - PAGE_H) / 2))
+    ((x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1)) || fail "page at $x,$y, not centred"
+}
+
+# Lets painting catch up after a change; emulated Wine paints slowly.
+settle() { sleep "${1:-1.5}"; }
+
+# --- driving ---------------------------------------------------------------------------------
+
+# The centre of a control's place: "x y" in page coordinates.
+control_centre() {
+    local page=$1 control=$2 found
+    found=$(awk -F'\t' -v p="$page" -v c="$control" '$1 == p && $2 == c { print int($4 + $6 / 2), int($5 + $7 / 2) }' \
+        "$E2E_WORK/controls.tsv")
+    [ -n "$found" ] || fail "no control $control on $page in the page tables"
+    echo "$found"
+}
+
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Clicks the centre of a control of the current page, e.g. click FolderPage 按钮EX1.
+click() {
+    local xy
+    xy=$(control_centre "$1" "$2")
+    log "click $1 $2 at $xy"
+    # shellcheck disable=SC2086
+    click_at "$PAGE" $xy
+}
+
+click_close_button() {
+    log "click the page's close button"
+    click_at "$PAGE" $PAGE_CLOSE_X $PAGE_CLOSE_Y
+}
+
+# Replaces the text of an edit box: Wine's edit ignores Ctrl+A, so Home, Shift+End, then type.
+type_into() {
+    local page=$1 control=$2 text=$3
+    click "$page" "$control"
+    sleep 0.5
+    xdotool key Home shift+End BackSpace
+    xdotool type --delay 40 -- "$text"
+    settle 1
+}
+
+# Waits for the confirmation box; sets BOX_ID BOX_X BOX_Y BOX_W BOX_H.
+wait_box() {
+    local step=$1 deadline=$((SECONDS + E2E_TIMEOUT)) line
+    while ((SECONDS < deadline)); do
+        line=$(box_window)
+        if [ -n "$line" ]; then
+            read -r BOX_ID BOX_X BOX_Y BOX_W BOX_H <<<"$line"
+            settle
+            shot "$step"
+            return 0
+        fi
+        sleep 0.3
+    done
+    fail "no confirmation box at step $step"
+}
+
+# Answers the box: confirm, cancel or close (its close control).
+answer_box() {
+    local x y
+    case $1 in
+    confirm) x=$((BOX_W - BOX_CONFIRM_FROM_RIGHT)) y=$((BOX_H - BOX_BUTTON_FROM_BOTTOM)) ;;
+    cancel) x=$((BOX_W - BOX_CANCEL_FROM_RIGHT)) y=$((BOX_H - BOX_BUTTON_FROM_BOTTOM)) ;;
+    close) x=$((BOX_W - BOX_CLOSE_FROM_RIGHT)) y=$BOX_CLOSE_Y ;;
+    *) fail "answer_box $1" ;;
+    esac
+    log "box: $1"
+    click_at "$BOX_ID" "$x" "$y"
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while [ -n "$(box_window)" ]; do
+        ((SECONDS < deadline)) || fail "the box did not close on $1"
+        sleep 0.3
+    done
+}
+
+# --- pictures --------------------------------------------------------------------------------
+
+shot() {
+    E2E_STEP=$((E2E_STEP + 1))
+    local file
+    file=$(printf '%s/%s-%02d-%s.png' "$E2E_SHOTS" "$E2E_TEST" "$E2E_STEP" "$1")
+    import -window root "$file" 2>/dev/null && LAST_SHOT=$file
+}
+
+# The panel a page is painted on, from a pixel of its upper band: brand (coral) or plain (amber).
+expect_panel() {
+    local want=$1 geometry
+    geometry=$(program_windows | awk -v p="$PAGE" '$1 == p { print $2, $3 }')
+    local got
+    # shellcheck disable=SC2086
+    got=$("$PY" "$E2E_SRC/checks.py" panel "$LAST_SHOT" $geometry)
+    [ "$got" = "$want" ] || fail "page shows the $got panel, expected $want"
+}
+
+# A page-relative rectangle of two screenshots differs (something was drawn there).
+expect_region_changed() {
+    local before=$1 after=$2 page=$3 control=$4 geometry place
+    geometry=$(program_windows | awk -v p="$PAGE" '$1 == p { print $2, $3 }')
+    place=$(awk -F'\t' -v p="$page" -v c="$control" '$1 == p && $2 == c { print $4, $5, $6, $7 }' "$E2E_WORK/controls.tsv")
+    # shellcheck disable=SC2086
+    "$PY" "$E2E_SRC/checks.py" changed "$before" "$after" $geometry $place ||
+        fail "nothing drawn in $control between $(basename "$before") and $(basename "$after")"
+}
+
+# --- files ---------------------------------------------------------------------------------
+
+# The desktop shortcut: its target and its description.
+expect_shortcut() {
+    local target=$1 link=$DESKTOP_DIR/青禾穗抽奖.lnk info
+    [ -f "$link" ] || fail "no shortcut on the desktop"
+    info=$(lnkinfo -c windows-936 "$link") || fail "lnkinfo cannot read the shortcut"
+    local got_target got_comment
+    got_target=$(sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p' <<<"$info")
+    got_comment=$(sed -n 's/^[[:space:]]*Description[[:space:]]*: //p' <<<"$info")
+    [ "$got_target" = "$target" ] || fail "shortcut target: $got_target, expected $target"
+    [ "$got_comment" = "$SHORTCUT_COMMENT" ] || fail "shortcut description: $got_comment"
+}
+
+# Waits for a window of that title, of any program.
+wait_window_named() {
+    local name=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "no window named $name"
+        sleep 0.5
+    done
+}
+
+# --- the wizard road -------------------------------------------------------------------------
+
+# From the start to the installation page with the folder box holding FOLDER (default untouched).
+walk_to_install_page() {
+    local folder=${1:-}
+    start_setup
+    wait_new_page welcome
+    click WelcomePage 按钮EX1
+    wait_new_page licence
+    click LicencePage 选择框EX1
+    settle 1
+    click LicencePage 按钮EX1
+    wait_new_page folder
+    if [ -n "$folder" ]; then
+        type_into FolderPage 编辑框EX2 "$folder"
+        shot folder-typed
+    fi
+    click FolderPage 按钮EX1
+    wait_new_page install
+}

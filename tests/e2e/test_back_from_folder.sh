@@ -1,0 +1,40 @@
+# The licence gate across page changes: back from the folder page keeps the agreement, a licence
+# page reached from the welcome page asks for it again.
+source "$(dirname "$0")/lib.sh"
+setup_environment
+
+start_setup
+wait_new_page welcome
+click WelcomePage 按钮EX1
+wait_new_page licence
+click LicencePage 选择框EX1
+settle 1
+click LicencePage 按钮EX1
+wait_new_page folder
+expect_panel plain
+
+# Back: the licence page comes ticked with its forward button enabled.
+click FolderPage 按钮EX2
+wait_new_page licence-from-folder
+click LicencePage 按钮EX1
+wait_new_page folder-again
+
+# Back again, and this time untick: the forward button follows the box.
+click FolderPage 按钮EX2
+wait_new_page licence-from-folder-again
+click LicencePage 选择框EX1
+settle 1
+click LicencePage 按钮EX1
+expect_same_page licence-unticked-forward-refused
+
+# Through the welcome page the licence page is built afresh: unticked, forward disabled.
+click LicencePage 按钮EX2
+wait_new_page welcome
+click WelcomePage 按钮EX1
+wait_new_page licence-fresh
+click LicencePage 按钮EX1
+expect_same_page licence-fresh-forward-refused
+
+click_close_button
+expect_no_page
+expect_exit 0

@@ -1,0 +1,58 @@
+# The whole road into the proposed folder: the licence gate, the installation with its pause, the
+# tree, settings, database and shortcut on disk, and a finish with the launch box unticked.
+source "$(dirname "$0")/lib.sh"
+setup_environment
+
+start_setup
+wait_new_page welcome
+click WelcomePage 按钮EX1
+wait_new_page licence
+
+# The forward button follows the agreement box: disabled, enabled, disabled, enabled.
+click LicencePage 按钮EX1
+expect_same_page licence-forward-refused
+click LicencePage 选择框EX1
+settle 1
+click LicencePage 选择框EX1
+settle 1
+click LicencePage 按钮EX1
+expect_same_page licence-unticked-forward-refused
+click LicencePage 选择框EX1
+settle 1
+click LicencePage 按钮EX1
+wait_new_page folder
+
+# The proposed folder, untouched.
+click FolderPage 按钮EX1
+wait_new_page install
+expect_panel brand
+before=$LAST_SHOT
+
+click InstallPage 按钮EX1
+sleep 2
+shot pause
+expect_region_changed "$before" "$LAST_SHOT" InstallPage 标签EX2
+[ -f "$INSTALL_DIR/qinsui.zip" ] || fail "no qinsui.zip during the pause"
+[ "$(stat -c %s "$INSTALL_DIR/qinsui.zip")" = "$(stat -c %s "$E2E_ARCHIVE")" ] ||
+    fail "qinsui.zip is not the archive's size"
+cmp -s "$INSTALL_DIR/qinsui.zip" "$E2E_ARCHIVE" || fail "qinsui.zip differs from the archive"
+
+wait_new_page finish
+expect_panel brand
+
+"$PY" "$E2E_SRC/checks.py" tree "$E2E_ARCHIVE" "$INSTALL_DIR" qinsui/config.ini qinsui/Restore.ini \
+    qinsui/zazizo.edb || fail "installed tree"
+"$PY" "$E2E_SRC/checks.py" ini "$E2E_ARCHIVE" "$INSTALL_DIR" "$INSTALL_TEXT" || fail "settings files"
+"$PY" "$E2E_SRC/checks.py" db "$E2E_ARCHIVE" "$INSTALL_DIR" "$INSTALL_TEXT" "$E2E_PROBES/e2e-dbdump" ||
+    fail "database"
+expect_shortcut "$INSTALL_TEXT\\qinsui.exe"
+
+# Unticked launch box: the page closes, the program ends, and nothing is started.
+click FinishPage 选择框EX1
+settle 1
+shot launch-unticked
+click FinishPage 按钮EX1
+expect_no_page
+expect_exit 0
+sleep 3
+[ -z "$(xdotool search --name '青禾穗抽奖' 2>/dev/null)" ] || fail "the application was started"

@@ -1,0 +1,78 @@
+// Drives a modal box of the test's own thread from a second thread, and stands in for a page.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+// A top-level window like a page: visible, no parent; counts the WM_APP messages it receives.
+class TestPage {
+public:
+    explicit TestPage(DWORD style = WS_POPUP | WS_VISIBLE, HWND owner = nullptr) {
+        static const ATOM type = [] {
+            WNDCLASSA info{};
+            info.lpfnWndProc = procedure;
+            info.hInstance = GetModuleHandleA(nullptr);
+            info.lpszClassName = "QinsuiTestPage";
+            return RegisterClassA(&info);
+        }();
+        (void)type;
+        window_ = CreateWindowExA(0, "QinsuiTestPage", "page", style, 100, 100, 200, 150, owner, nullptr,
+                                  GetModuleHandleA(nullptr), this);
+    }
+    ~TestPage() { DestroyWindow(window_); }
+    TestPage(const TestPage&) = delete;
+    TestPage& operator=(const TestPage&) = delete;
+
+    HWND window() const { return window_; }
+    int app_messages() const { return app_messages_; }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+        if (message == WM_NCCREATE) {
+            SetWindowLongPtrA(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams));
+        }
+        auto* page = reinterpret_cast<TestPage*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message == WM_APP && page) ++page->app_messages_;
+        return DefWindowProcA(window, message, wparam, lparam);
+    }
+
+    HWND window_ = nullptr;
+    std::atomic<int> app_messages_{0};
+};
+
+// Polls `find` (on the driver thread) until it gives a window or the time is up.
+inline HWND wait_for(const std::function<HWND()>& find, int milliseconds = 20000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (HWND found = find()) return found;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return nullptr;
+}
+
+// Runs `call` on this thread while `drive` runs on another. Should the driver give up, it ends the
+// modal loop with a quit message, which is then taken out of this thread's queue again.
+template <typename Call>
+auto run_driven(Call call, const std::function<bool()>& drive) {
+    const DWORD thread = GetCurrentThreadId();
+    std::thread driver([&] {
+        if (!drive()) PostThreadMessageA(thread, WM_QUIT, 0, 0);
+    });
+    auto result = call();
+    driver.join();
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    return result;
+}
+
+inline std::string window_text(HWND window) {
+    char text[512] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
