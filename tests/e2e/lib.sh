@@ -15,8 +15,8 @@ E2E_SHOTS=$E2E_DIR/shots
 E2E_TEMPLATE=$E2E_DIR/prefix-template
 PY=/usr/bin/python3
 
-# Wine is slow to start a process, far slower where 32-bit code runs emulated: wait generously.
-E2E_TIMEOUT=${E2E_TIMEOUT:-180}
+# Generous for a loaded machine: a step takes a few seconds, the installation about fifteen.
+E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 
 # The screen is fixed so that a centred 636 x 387 page has a known place.
 readonly SCREEN_W=1280 SCREEN_H=1024 PAGE_W=636 PAGE_H=387
@@ -28,9 +28,8 @@ readonly BOX_CLOSE_FROM_RIGHT=18 BOX_CLOSE_Y=16
 readonly BOX_CANCEL_FROM_RIGHT=$((20 + 38)) BOX_CONFIRM_FROM_RIGHT=$((20 + 76 + 12 + 38))
 readonly BOX_BUTTON_FROM_BOTTOM=$((20 + 14))
 
-export WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset LC_ALL LC_CTYPE
+# shellcheck source=wine_env.sh
+source "$E2E_SRC/wine_env.sh" "$E2E_EXE"
 export WINEPREFIX=$E2E_WORK/prefix
 WINE_USER_DIR=$WINEPREFIX/drive_c/users/$(id -un)
 DESKTOP_DIR=$WINE_USER_DIR/Desktop
@@ -41,6 +40,7 @@ SHORTCUT_COMMENT='青禾穗抽奖软件是一款文字/照片全功能抽奖软�
 
 E2E_STEP=0
 E2E_PIDS=()
+E2E_UNWRITABLE=()
 PAGE=""
 
 log() { printf '[%s %s] %s\n' "$E2E_TEST" "$(date +%T)" "$*" >&2; }
@@ -56,21 +56,25 @@ fail() {
 # The template prefix is made by the fixture test before the others (make_prefix.sh).
 setup_environment() {
     [ -f "$E2E_TEMPLATE/.ready" ] || fail "no Wine prefix template at $E2E_TEMPLATE"
+    [ ! -d "$DRIVE_D" ] || chattr -R -i "$DRIVE_D" 2>/dev/null || true
     rm -rf "$E2E_WORK"
     mkdir -p "$E2E_WORK" "$E2E_SHOTS" "$DRIVE_D"
     rm -f "$E2E_SHOTS/$E2E_TEST"-*.png
     cp -a "$E2E_TEMPLATE" "$WINEPREFIX"
     ln -sfn "$DRIVE_D" "$WINEPREFIX/dosdevices/d:"
+    # A Desktop linked to $HOME would take the shortcut out of the test's folder.
+    [ -d "$DESKTOP_DIR" ] && [ ! -L "$DESKTOP_DIR" ] || fail "the prefix's Desktop is not a folder of its own"
     trap teardown EXIT
     start_display
     wineserver -p
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    "$WINE" cmd /c exit </dev/null >/dev/null 2>&1
     "$E2E_PROBES/e2e-controls" | iconv -f GBK -t UTF-8 >"$E2E_WORK/controls.tsv"
 }
 
 teardown() {
     local rc=$?
     wineserver -k 2>/dev/null || true
+    for file in "${E2E_UNWRITABLE[@]}"; do chattr -i "$file" 2>/dev/null || true; done
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     if [ $rc -eq 0 ]; then log "PASS"; fi
@@ -86,7 +90,7 @@ start_display() {
         pid=$!
         for _ in $(seq 100); do
             kill -0 "$pid" 2>/dev/null || break
-            if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ] &&
+            if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$pid" ] &&
                 xdpyinfo -display ":$n" >/dev/null 2>&1; then
                 export DISPLAY=":$n"
                 E2E_PIDS+=("$pid")
@@ -113,7 +117,7 @@ start_setup() {
     (
         cd "$E2E_WORK/setup"
         set +e
-        wine qinsui-setup.exe >"$E2E_WORK/setup.log" 2>&1
+        "$WINE" qinsui-setup.exe >"$E2E_WORK/setup.log" 2>&1
         echo $? >"$E2E_WORK/exit_code.tmp"
         mv "$E2E_WORK/exit_code.tmp" "$E2E_WORK/exit_code"
     ) &
@@ -139,18 +143,23 @@ setup_running() { [ ! -f "$E2E_WORK/exit_code" ]; }
 
 # Visible top-level windows of the setup program, one "id x y width height" a line.
 program_windows() {
-    local w
+    local w geometry X Y WIDTH HEIGHT
     for w in $(xdotool search --onlyvisible --class 'qinsui-setup.exe' 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)" || continue
+        # A window may go between the search and the question.
+        geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
+        eval "$geometry"
         echo "$w $X $Y $WIDTH $HEIGHT"
     done
 }
 
 page_windows() { program_windows | awk -v w=$PAGE_W -v h=$PAGE_H '$4 == w && $5 == h { print $1 }'; }
 
-# The confirmation box: the program's one visible window that is neither a page nor an edit holder.
+# The confirmation box, found by its title: "id x y width height".
 box_window() {
-    program_windows | awk -v w=$PAGE_W -v h=$PAGE_H '!($4 == w && $5 == h) && $5 > 60 { print }' | head -1
+    local w
+    for w in $(xdotool search --onlyvisible --name '^退出$' 2>/dev/null); do
+        program_windows | awk -v b="$w" '$1 == b'
+    done | head -1
 }
 
 # Waits for a page other than the current one to be the only page; it becomes the current page.
@@ -306,7 +315,8 @@ expect_region_changed() {
 
 # --- files ---------------------------------------------------------------------------------
 
-# The desktop shortcut: its target and its description.
+# The desktop shortcut: its target and its description. The shell may store a doubled backslash
+# of the program path as one, as the system reads it.
 expect_shortcut() {
     local target=$1 link=$DESKTOP_DIR/青禾穗抽奖.lnk info
     [ -f "$link" ] || fail "no shortcut on the desktop"
@@ -314,8 +324,19 @@ expect_shortcut() {
     local got_target got_comment
     got_target=$(sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p' <<<"$info")
     got_comment=$(sed -n 's/^[[:space:]]*Description[[:space:]]*: //p' <<<"$info")
-    [ "$got_target" = "$target" ] || fail "shortcut target: $got_target, expected $target"
+    [ "$(tr -s '\\' <<<"$got_target")" = "$(tr -s '\\' <<<"$target")" ] ||
+        fail "shortcut target: $got_target, expected $target"
     [ "$got_comment" = "$SHORTCUT_COMMENT" ] || fail "shortcut description: $got_comment"
+}
+
+# Makes a file of drive D: read-only for Windows and, since the tests may run as root, for whom
+# Wine's read-only attribute is only mode bits, immutable for the kernel too.
+make_unwritable() {
+    local windows_path=$1 unix_path=$DRIVE_D/${1#D:\\}
+    unix_path=${unix_path//\\//}
+    "$WINE" attrib +r "$windows_path" </dev/null >/dev/null 2>&1
+    chattr +i "$unix_path" || fail "cannot make $unix_path immutable"
+    E2E_UNWRITABLE+=("$unix_path")
 }
 
 # Waits for a window of that title, of any program.

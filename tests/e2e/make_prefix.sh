@@ -1,15 +1,16 @@
 # Makes the Wine prefix that every end-to-end test copies: once per CTest run, before the tests.
-# Usage: bash make_prefix.sh E2E_DIR
+# Usage: bash make_prefix.sh E2E_DIR SETUP_EXE
 set -euo pipefail
 
 template=$(realpath -m "$1")/prefix-template
-export WINEPREFIX=$template WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset LC_ALL LC_CTYPE DISPLAY
+# shellcheck source=wine_env.sh
+source "$(dirname "$0")/wine_env.sh" "$2"
+export WINEPREFIX=$template
+unset DISPLAY
 
 rm -rf "$template"
 mkdir -p "$(dirname "$template")"
-wineboot -i </dev/null >/dev/null 2>&1
+"$WINE" wineboot -i </dev/null >/dev/null 2>&1
 wineserver -w
 
 # A new prefix links Desktop and the other user folders to $HOME: make them real folders, so the

@@ -27,7 +27,7 @@ expect_exit 0
 log "--- a read-only qinsui.zip"
 mkdir -p "$INSTALL_DIR"
 echo "kept" >"$INSTALL_DIR/qinsui.zip"
-wine attrib +r 'D:\Program Files\draw\qinsui.zip' </dev/null >/dev/null 2>&1
+make_unwritable 'D:\Program Files\draw\qinsui.zip'
 walk_to_install_page
 start_and_expect_failure
 [ "$(cat "$INSTALL_DIR/qinsui.zip")" = kept ] || fail "the read-only qinsui.zip was overwritten"

@@ -325,7 +325,7 @@ TEST_F(ZipExtract, FaultyEntriesFailTheExtraction) {
 }
 
 // An entry header that cannot be read ends the walk there; what came before counts.
-TEST_F(ZipExtract, UnreadableCentralRecordEndsTheWalk) {
+TEST_F(ZipExtract, UnreadableCentralRecordFailsAfterTheEntriesBeforeIt) {
     write_zip(archive(), {file("a.txt", "a"), file("b.txt", "b")});
     std::string zip = read_bytes(archive());
     size_t second = zip.find("PK\x01\x02", central_record(zip) + 4);
@@ -333,7 +333,7 @@ TEST_F(ZipExtract, UnreadableCentralRecordEndsTheWalk) {
     zip[second] = 'X';
     write_bytes(archive(), zip);
 
-    EXPECT_EQ(run(), zipcore::kExtracted);
+    EXPECT_EQ(run(), zipcore::kFailed);
 
     const std::string a = target() + "\\a.txt";
     EXPECT_EQ(events_, (std::vector<Event>{{a, 0}, {a, 100}}));

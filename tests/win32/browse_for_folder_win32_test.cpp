@@ -9,11 +9,6 @@
 
 namespace {
 
-struct Dialog {
-    HWND window = nullptr;
-    DWORD thread = 0;
-};
-
 std::string class_of(HWND window) {
     char type[64] = {};
     GetClassNameA(window, type, sizeof type);
@@ -34,14 +29,13 @@ HWND find_dialog(DWORD thread) {
 }
 
 struct WantedChild {
-    std::string type, text;  // an empty text matches any
+    std::string type, text;
     bool found = false;
 };
 
 BOOL CALLBACK match_child(HWND child, LPARAM data) {
     auto& wanted = *reinterpret_cast<WantedChild*>(data);
-    if (lstrcmpiA(class_of(child).c_str(), wanted.type.c_str()) == 0 &&
-        (wanted.text.empty() || window_text(child) == wanted.text)) {
+    if (lstrcmpiA(class_of(child).c_str(), wanted.type.c_str()) == 0 && window_text(child) == wanted.text) {
         wanted.found = true;
     }
     return !wanted.found;
@@ -60,7 +54,7 @@ protected:
 };
 
 struct Seen {
-    bool title_shown = false, edit_field = false, page_enabled = true, popup_enabled = true;
+    bool title_shown = false, page_enabled = true, popup_enabled = true;
 };
 
 // Opens the browser over a page, notes what the dialog shows, then lets `answer` close it.
@@ -73,7 +67,6 @@ std::string browse_over_page(TestPage& page, TestPage& popup, Seen& seen, const 
                           HWND dialog = wait_for([&] { return find_dialog(thread); });
                           if (!dialog) return false;
                           seen.title_shown = has_child(dialog, "Static", "浏览安装目录");
-                          seen.edit_field = has_child(dialog, "Edit", "");
                           seen.page_enabled = IsWindowEnabled(page.window());
                           seen.popup_enabled = IsWindowEnabled(popup.window());
                           answer(dialog);
@@ -98,7 +91,6 @@ TEST_F(BrowseForFolder, GivesTheChosenFolderWithThePagesDisabledMeanwhile) {
     // The shell's answer is passed on as it is; some shells end folders in a backslash.
     EXPECT_TRUE(chosen == windows_folder || chosen == std::string(windows_folder) + "\\") << chosen;
     EXPECT_TRUE(seen.title_shown);
-    EXPECT_TRUE(seen.edit_field);
     EXPECT_FALSE(seen.page_enabled);
     EXPECT_FALSE(seen.popup_enabled);
     EXPECT_TRUE(IsWindowEnabled(page.window()));

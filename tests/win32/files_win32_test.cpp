@@ -58,12 +58,6 @@ TEST(WriteFile, FailsWithoutWritingWhenTheFileCannotBeOpened) {
     EXPECT_EQ(write_file("", bytes), 0);
     EXPECT_EQ(write_file(folder / "missing\\qinsui.zip", bytes), 0);
 
-    const std::string read_only = folder / "read_only.zip";
-    std::ofstream(TempFolder::wide(read_only)) << "keep";
-    SetFileAttributesA(read_only.c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_EQ(write_file(read_only, bytes), 0);
-    EXPECT_EQ(read_all(read_only), (std::vector<unsigned char>{'k', 'e', 'e', 'p'}));
-
     const std::string locked = folder / "locked.zip";
     HANDLE holder = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 // A top-level window like a page: visible, no parent; counts the WM_APP messages it receives.

@@ -59,7 +59,8 @@ uint32_t read_le(const unsigned char* p, int bytes) {
 bool begins_with_named_local_header(const std::string& archive) {
     zipfs::File file = zipfs::open_for_read(archive);
     unsigned char header[kLocalHeaderSize];
-    if (!file || zipfs::read_at(file, 0, header, sizeof header) != static_cast<int64_t>(sizeof header)) return false;
+    if (!file || zipfs::read_at(file, 0, header, sizeof header) != int64_t{sizeof header})
+        return false;
     return read_le(header, 4) == kLocalHeaderSignature &&
            read_le(header + kLocalNameLengthOffset, 2) != 0;
 }
@@ -97,6 +98,8 @@ public:
     }
 
 private:
+    // The file's folder must stand already: the archive lists each folder entry ahead of
+    // its files, so none is made here.
     bool write_file(CurrentEntry entry, const unz_file_info64& info, const std::string& path) {
         int extra_size = unzGetLocalExtrafield(entry.get(), nullptr, 0);
         extra_.resize(extra_size > 0 ? static_cast<size_t>(extra_size) : 0);
@@ -165,7 +168,11 @@ int extract(const std::string& archive, const std::string& target, std::string& 
             return kExtracted;
         err = unzGoToNextFile(zip.get());
     }
-    // No entry left, or the next one's header cannot be read: the walk has ended.
+    // A central record that cannot be read before the end record's count is a damaged
+    // archive: report the failure rather than a partial tree as installed.
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(zip.get(), &global) != UNZ_OK || uint64_t(count) < global.number_entry)
+        return fail(kFailed, 100);
     on_progress(100);
     return kExtracted;
 }

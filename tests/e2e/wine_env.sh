@@ -1,0 +1,12 @@
+# Wine's environment for the end-to-end tests, chosen by the exe: sourced with the exe's path.
+# A PE32+ build of the program runs under the 64-bit loader in a 64-bit prefix; that is the road
+# where the kernel runs no 32-bit programs and the 32-bit loader would crawl under emulation.
+if [[ $(file -b "$1") == PE32+* ]]; then
+    export WINEARCH=win64
+    WINE=/usr/lib/wine/wine64
+else
+    export WINEARCH=win32
+    WINE=wine
+fi
+export WINEDEBUG=-all LANG=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset LC_ALL LC_CTYPE
