@@ -19,7 +19,7 @@
 #include "archive_reader.h"
 #include "entry_path.h"
 #include "entry_times.h"
-#include "unique_handle.h"
+#include "platform/unique_handle.h"
 #include "zip_fs.h"
 
 namespace zipcore {
@@ -27,7 +27,7 @@ namespace {
 
 struct UnzipTraits {
     using Type = unzFile;
-    static Type invalid() { return nullptr; }
+    static Type empty() { return nullptr; }
     static void close(Type zip) { unzClose(zip); }
 };
 using Unzip = UniqueHandle<UnzipTraits>;
@@ -35,7 +35,7 @@ using Unzip = UniqueHandle<UnzipTraits>;
 // The archive's current entry opened for reading; closing it unchecked drops its verdict.
 struct CurrentEntryTraits {
     using Type = unzFile;
-    static Type invalid() { return nullptr; }
+    static Type empty() { return nullptr; }
     static void close(Type zip) { unzCloseCurrentFile(zip); }
 };
 using CurrentEntry = UniqueHandle<CurrentEntryTraits>;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "unique_handle.h"
+#include "platform/unique_handle.h"
 
 namespace zipfs {
 
@@ -19,7 +19,7 @@ struct FileTimes {
 // A file descriptor or a Windows HANDLE; both use -1 for "none".
 struct FileTraits {
     using Type = intptr_t;
-    static Type invalid() { return -1; }
+    static Type empty() { return -1; }
     static void close(Type file);
 };
 using File = UniqueHandle<FileTraits>;
