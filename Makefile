@@ -1,7 +1,9 @@
 # The two commands of the README: `make run` and `make test`. Each installs what it needs.
 JOBS ?= $(shell nproc)
+# The Windows build that Wine can run here: the product's 32-bit one, or its 64-bit twin.
+WINTEST = $(shell bash scripts/windows-test-build.sh)
 
-.PHONY: deps native win32 run test bench
+.PHONY: deps native win32 wintest run test bench
 
 deps:
 	bash scripts/install-deps.sh
@@ -10,18 +12,25 @@ native: deps
 	cmake --preset native >/dev/null
 	cmake --build build/native -j$(JOBS)
 
+# The product: qinsui-setup.exe, 32-bit.
 win32: native
 	cmake --preset win32 >/dev/null
 	cmake --build build/win32 -j$(JOBS)
 
-# Builds the setup program and starts it under Wine, drive D: mapped to build/drive-d.
-run: win32
-	bash scripts/run-setup.sh build/win32/src/app/qinsui-setup.exe
+wintest: win32
+	if [ "$(WINTEST)" != win32 ]; then \
+	  cmake --preset $(WINTEST) >/dev/null && cmake --build build/$(WINTEST) -j$(JOBS); fi
 
-# Unit tests natively under sanitizers, then Windows tests and end-to-end tests under Wine.
-test: win32
+# Builds the setup program and starts it under Wine, drive D: mapped to build/drive-d.
+run: wintest
+	bash scripts/run-setup.sh build/$(WINTEST)/src/app/qinsui-setup.exe
+
+# Unit tests natively under sanitizers; checks of the product file; then the Windows tests and
+# the end-to-end tests under Wine.
+test: wintest
 	cd build/native && ctest --output-on-failure -j$(JOBS)
-	bash scripts/with-wine.sh ctest --test-dir build/win32 --output-on-failure
+	bash tests/product/check_product.sh build/win32
+	bash scripts/with-wine.sh build/$(WINTEST) ctest --test-dir build/$(WINTEST) --output-on-failure
 
 # Benchmarks need an optimised build without sanitizers.
 bench: deps

@@ -4,11 +4,10 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config zlib1g-dev libminizip-dev unzip
-  g++-mingw-w64-i686 libz-mingw-w64-dev dpkg-dev
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
   wine wine32:i386 wine64
   xvfb xauth xdotool x11-utils xcompmgr imagemagick
-  fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil
-  qemu-user-static
+  fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
 )
 
 missing=()
@@ -22,15 +21,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   dpkg --print-foreign-architectures | grep -qx i386 || sudo_ dpkg --add-architecture i386
   sudo_ apt-get update -qq
   DEBIAN_FRONTEND=noninteractive sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# A kernel without 32-bit emulation cannot start Wine's 32-bit loader: let qemu run i386 programs.
-if ! /lib/ld-linux.so.2 --version >/dev/null 2>&1; then
-  binfmt=/proc/sys/fs/binfmt_misc
-  [ -e "$binfmt/register" ] || sudo_ mount -t binfmt_misc binfmt_misc "$binfmt"
-  [ -e "$binfmt/qemu-i386" ] ||
-    printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' |
-    sudo_ tee "$binfmt/register" >/dev/null
 fi
 
 # Wine takes code page 936 from the glibc locale.

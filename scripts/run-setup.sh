@@ -4,21 +4,21 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$(realpath "$1")
-source "$root/scripts/wine-env.sh"
-export WINEPREFIX="$root/build/run-prefix"
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+source "$root/scripts/wine-env.sh" "$exe"
+export WINEPREFIX="$root/build/run-prefix-$WINEARCH"
+[ -f "$WINEPREFIX/system.reg" ] || "$WINE" wineboot -i </dev/null >/dev/null 2>&1
 mkdir -p "$root/build/drive-d"
 ln -sfn "$root/build/drive-d" "$WINEPREFIX/dosdevices/d:"
 if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:90
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  export DISPLAY=:89
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   trap 'kill %1 2>/dev/null || true' EXIT
   sleep 1
   echo "No display was set: running on Xvfb $DISPLAY."
 fi
 cd "$(dirname "$exe")"
 set +e
-wine "$exe"
+"$WINE" "$exe"
 code=$?
 echo "qinsui-setup.exe ended with exit code $code; installed files are under build/drive-d."
 exit $code

@@ -1,5 +1,12 @@
-# Sourced: the Wine environment the program is run and tested in (code page 936, quiet, 32-bit).
-export WINEARCH=win32
-export WINEDEBUG=-all
-export LANG=zh_CN.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Sourced with the path of a Windows program: the Wine environment it runs in (code page 936, quiet).
+# A PE32+ build of the program runs under the 64-bit loader in a 64-bit prefix; that is the road
+# where the kernel runs no 32-bit programs and the 32-bit loader would crawl under emulation.
+if [[ $(file -b "$1") == PE32+* ]]; then
+    export WINEARCH=win64
+    WINE=/usr/lib/wine/wine64
+else
+    export WINEARCH=win32
+    WINE=wine
+fi
+export WINEDEBUG=-all LANG=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset LC_ALL LC_CTYPE

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Runs a command with a Wine server already up for the build's prefix, so that Wine programs
-# start fast and CTest does not wait on Wine's service processes.
+# Usage: with-wine.sh BUILD_DIR COMMAND...: runs the command with a Wine server already up for the
+# build's own prefix (so that Wine programs start fast and CTest does not wait on Wine's service
+# processes) and a virtual display for the tests that open windows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/wine-env.sh"
-export WINEPREFIX="$root/build/win32/wineprefix"
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+build=$(realpath "$1")
+shift
+source "$root/scripts/wine-env.sh" "$build/src/app/qinsui-setup.exe"
+export WINEPREFIX="$build/wineprefix"
+[ -f "$WINEPREFIX/system.reg" ] || "$WINE" wineboot -i </dev/null >/dev/null 2>&1
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 wineserver -p
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
+"$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 "$@"

@@ -28,8 +28,8 @@ readonly BOX_CLOSE_FROM_RIGHT=18 BOX_CLOSE_Y=16
 readonly BOX_CANCEL_FROM_RIGHT=$((20 + 38)) BOX_CONFIRM_FROM_RIGHT=$((20 + 76 + 12 + 38))
 readonly BOX_BUTTON_FROM_BOTTOM=$((20 + 14))
 
-# shellcheck source=wine_env.sh
-source "$E2E_SRC/wine_env.sh" "$E2E_EXE"
+# shellcheck source=../../scripts/wine-env.sh
+source "$E2E_SRC/../../scripts/wine-env.sh" "$E2E_EXE"
 export WINEPREFIX=$E2E_WORK/prefix
 WINE_USER_DIR=$WINEPREFIX/drive_c/users/$(id -un)
 DESKTOP_DIR=$WINE_USER_DIR/Desktop

@@ -3,8 +3,8 @@
 set -euo pipefail
 
 template=$(realpath -m "$1")/prefix-template
-# shellcheck source=wine_env.sh
-source "$(dirname "$0")/wine_env.sh" "$2"
+# shellcheck source=../../scripts/wine-env.sh
+source "$(dirname "$0")/../../scripts/wine-env.sh" "$2"
 export WINEPREFIX=$template
 unset DISPLAY
 

@@ -1,14 +1,21 @@
 /* The skin's PNG pictures in the read-only data; decoded with GDI+ at run time. */
 
-/* picture NAME, FILE: the bytes of FILE between _NAME_begin and _NAME_end (i686 C names). */
+/* C names carry a leading underscore on 32-bit Windows only. */
+#if defined(__i386__)
+#define C_NAME(name) _##name
+#else
+#define C_NAME(name) name
+#endif
+
+/* picture NAME, FILE: the bytes of FILE between NAME_begin and NAME_end (C names). */
 .macro picture name, file
     .section .rdata,"dr"
     .balign 4
-    .globl _\name\()_begin
-_\name\()_begin:
+    .globl C_NAME(\name\()_begin)
+C_NAME(\name\()_begin):
     .incbin "\file"
-    .globl _\name\()_end
-_\name\()_end:
+    .globl C_NAME(\name\()_end)
+C_NAME(\name\()_end):
 .endm
 
 picture skin_brand_panel, "brand_panel.png"

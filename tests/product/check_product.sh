@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks of the product file itself, whatever this machine can run: a 32-bit GUI program that
+# imports only Windows' own DLLs, with its version resource and the embedded archive as packed.
+# Usage: check_product.sh WIN32_BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+exe=$build/src/app/qinsui-setup.exe
+zip=$build/src/data/payload/qinsui.zip
+comment='青禾穗抽奖软件是一款文字/照片全功能抽奖软件、界面简洁、操作简单、可视化编辑界面，容易上手的抽奖软件，适用于年会抽奖、晚会抽奖、活动抽奖、婚礼抽奖、庆典抽奖、生日抽奖等各类抽奖活动。'
+passed=0 failed=0
+
+check() {  # check NAME COMMAND...
+  if "${@:2}"; then passed=$((passed + 1)); echo "ok: $1"; else failed=$((failed + 1)); echo "FAILED: $1"; fi
+}
+
+is_pe32_gui() { file -b "$exe" | grep -q '^PE32 executable (GUI) Intel 80386'; }
+
+imports_only_windows_dlls() {
+  local allowed='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|OLE32|OLEAUT32|SHLWAPI|COMCTL32|GDIPLUS|MSVCRT|MSIMG32|UXTHEME|IMM32|api-ms-win-.*)\.dll$'
+  local dlls
+  dlls=$(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+  echo "$dlls" | tr '\n' ' '; echo
+  ! echo "$dlls" | grep -viE "$allowed"
+}
+
+version_field() { exiftool -s3 -"$1" "$exe"; }
+has_version_resource() {
+  [ "$(version_field FileVersion)" = 3.0.3.0 ] && [ "$(version_field ProductVersion)" = 3.0.3.0 ] &&
+    [ "$(version_field FileVersionNumber)" = 3.0.3.0 ] &&
+    [ "$(version_field LanguageCode)" = "Chinese (Simplified)" ] &&
+    [ "$(version_field FileDescription)" = "$comment" ] && [ "$(version_field Comments)" = "$comment" ]
+}
+
+# The byte set: dimension count 1, the length, then exactly the packed archive's bytes.
+embeds_the_archive() {
+  /usr/bin/python3 - "$exe" "$zip" <<'PY'
+import struct, sys
+exe, zip_ = (open(p, 'rb').read() for p in sys.argv[1:3])
+at = exe.find(zip_)
+sys.exit(0 if at >= 8 and exe[at - 8:at] == struct.pack('<ii', 1, len(zip_)) else 1)
+PY
+}
+
+archive_tests_clean() { unzip -tq "$zip" >/dev/null; }
+
+check "PE32 GUI program for Intel 80386" is_pe32_gui
+check "imports only Windows' own DLLs" imports_only_windows_dlls
+check "version resource 3.0.3.0, Chinese (Simplified), description and comment" has_version_resource
+check "embedded archive as a byte set" embeds_the_archive
+check "embedded archive passes unzip -t" archive_tests_clean
+echo "product: $passed passed, $failed failed"
+[ "$failed" = 0 ]
