@@ -1,10 +1,10 @@
-# A typed folder with a blank and a trailing backslash, and a finish with the launch box ticked:
+# A typed Chinese folder with a blank and a trailing backslash, and a finish with the launch box ticked:
 # the paths carry a doubled backslash, and the installed application starts.
 source "$(dirname "$0")/lib.sh"
 setup_environment
 
-folder_text='D:\draw apps\'
-folder_dir=$DRIVE_D/"draw apps"
+folder_text='D:\抽奖 apps\'
+folder_dir=$DRIVE_D/"抽奖 apps"
 walk_to_install_page "$folder_text"
 click InstallPage 按钮EX1
 wait_new_page finish

@@ -357,7 +357,7 @@ int confirm_box(const ByteSet& icon, const std::string& title, const ByteSet& pi
     // Every window's messages are dispatched, so the pages keep painting under the box.
     MSG msg;
     while (!box.done) {
-        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             PostQuitMessage(static_cast<int>(msg.wParam));  // the outer loop must still see it
             break;
@@ -365,7 +365,7 @@ int confirm_box(const ByteSet& icon, const std::string& title, const ByteSet& pi
         if (got < 0) break;
         if (handle_key(window.get(), box, msg)) continue;
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
 
     // Enable the pages before the box goes, so the system hands activation back to one of them.

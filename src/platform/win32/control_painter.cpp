@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "code_page.h"
 #include "kit_font.h"
 
 namespace skin {
@@ -47,7 +48,7 @@ void draw_text(Gdiplus::Graphics& g, const std::string& text, const RectF& area)
     format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
     format.SetTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
     Gdiplus::SolidBrush brush(kText);
-    const std::wstring wide = wide_from_gbk(text);
+    const std::wstring wide = widen(text, kGbkCodePage);
     g.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &kit_font(), area, &format, &brush);
 }
 

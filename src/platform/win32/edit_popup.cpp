@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "code_page.h"
 #include "kit_font.h"
 #include "platform/runtime/dispatch.h"
 
@@ -15,10 +16,12 @@ constexpr COLORREF kRimColour = RGB(214, 190, 170);
 constexpr int kTextMargin = 4;
 constexpr int kLineHeight = 16;  // one line of the 12-pixel font in a single-line box
 
+// The edit control is a Unicode window, so that typed Chinese reaches it whatever keyboard
+// code page the system has; the program's texts are GBK.
 std::string window_text(HWND hwnd) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return narrow(text, kGbkCodePage);
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ EditPopup::EditPopup(HWND page, uint32_t definition, const LiveControl& control)
         area = RECT{kTextMargin, (place_.height - kLineHeight) / 2, place_.width - kTextMargin,
                     (place_.height + kLineHeight) / 2};
     }
-    edit_ = CreateWindowExA(0, "EDIT", "", style, area.left, area.top, area.right - area.left,
+    edit_ = CreateWindowExW(0, L"EDIT", L"", style, area.left, area.top, area.right - area.left,
                             area.bottom - area.top, host_.get(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(skin::kit_hfont()), FALSE);
     SendMessageA(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kTextMargin, kTextMargin));
@@ -69,7 +72,7 @@ void EditPopup::show() { ShowWindow(host_.get(), SW_SHOWNOACTIVATE); }
 void EditPopup::refresh(const LiveControl& control) {
     if (window_text(edit_) != control.text) {
         writing_ = true;
-        SetWindowTextA(edit_, control.text.c_str());
+        SetWindowTextW(edit_, widen(control.text, kGbkCodePage).c_str());
         writing_ = false;
     }
     SendMessageA(edit_, EM_SETREADONLY, control.setting10, 0);

@@ -8,8 +8,6 @@
 namespace skin {
 namespace {
 
-constexpr UINT kGbk = 936;
-
 struct Fonts {
     UniqueGdiObject<HFONT> hfont;
     std::unique_ptr<Gdiplus::Font> font;
@@ -50,14 +48,6 @@ void load_font() {
 void release_font() {
     fonts().font.reset();
     fonts().hfont.reset();
-}
-
-std::wstring wide_from_gbk(const std::string& text) {
-    if (text.empty()) return {};
-    const int n = MultiByteToWideChar(kGbk, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(n, L'\0');
-    MultiByteToWideChar(kGbk, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-    return wide;
 }
 
 }  // namespace skin

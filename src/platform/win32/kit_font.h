@@ -13,7 +13,4 @@ Gdiplus::Font& kit_font();
 void load_font();
 void release_font();
 
-// The program's GBK text as UTF-16 for GDI+.
-std::wstring wide_from_gbk(const std::string& text);
-
 }  // namespace skin

@@ -55,10 +55,11 @@ void post_destroy_request(uint32_t page_serial) {
 void post_quit(int code) { PostQuitMessage(code); }
 
 int run_loop() {
+    // Unicode retrieval, so that typed Chinese reaches the Unicode edit controls intact.
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
 }
@@ -73,14 +74,14 @@ void pump_messages_for(int milliseconds) {
     int quit_code = 0;
     for (;;) {
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
                 quit_seen = true;
                 quit_code = static_cast<int>(msg.wParam);
                 continue;
             }
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
         const DWORD elapsed = GetTickCount() - start;
         if (elapsed > span) break;

@@ -4,20 +4,11 @@
 
 #include <string>
 
+#include "code_page.h"
 #include "disabled_thread_windows.h"
 #include "platform/shell.h"
 #include "unique_handle.h"
 
-namespace {
-
-std::wstring to_utf16(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-}  // namespace
 
 std::string special_folder_path(int folder) {
     if (folder != kFolderDesktop) return {};
@@ -44,7 +35,7 @@ int create_shortcut(const std::string& link, const std::string& target, const st
     if (FAILED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())))) return 0;
     // A GBK trail byte is never 0x2E, so a byte search for "." is safe in a GBK path.
     const std::string path = link.find('.') == std::string::npos ? link + ".lnk" : link;
-    return SUCCEEDED(file->Save(to_utf16(path).c_str(), TRUE)) ? 1 : 0;
+    return SUCCEEDED(file->Save(widen(path, CP_ACP).c_str(), TRUE)) ? 1 : 0;
 }
 
 std::string browse_for_folder(const std::string& title, bool include_files) {
