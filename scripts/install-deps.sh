@@ -24,7 +24,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Wine takes code page 936 from the glibc locale.
-locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || sudo_ localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || sudo_ localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || true
 
 # The Windows build compiles minizip from Debian's zlib source package.
 if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then

@@ -7,7 +7,7 @@ exe=$(realpath "$1")
 source "$root/scripts/wine-env.sh" "$exe"
 export WINEPREFIX="$root/build/run-prefix-$WINEARCH"
 # Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
-[ -f "$WINEPREFIX/system.reg" ] || "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true
+[ -f "$WINEPREFIX/system.reg" ] || { "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true; wineserver -w; }
 mkdir -p "$root/build/drive-d"
 ln -sfn "$root/build/drive-d" "$WINEPREFIX/dosdevices/d:"
 if [ -z "${DISPLAY:-}" ]; then

@@ -9,7 +9,7 @@ shift
 source "$root/scripts/wine-env.sh" "$build/src/app/qinsui-setup.exe"
 export WINEPREFIX="$build/wineprefix"
 # Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
-[ -f "$WINEPREFIX/system.reg" ] || "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true
+[ -f "$WINEPREFIX/system.reg" ] || { "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true; wineserver -w; }
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &

@@ -350,9 +350,8 @@ wait_window_named() {
 
 # --- the wizard road -------------------------------------------------------------------------
 
-# From the start to the installation page with the folder box holding FOLDER (default untouched).
-walk_to_install_page() {
-    local folder=${1:-}
+# From the start to the folder page, agreeing to the licence on the way.
+walk_to_folder_page() {
     start_setup
     wait_new_page welcome
     click WelcomePage 按钮EX1
@@ -361,6 +360,12 @@ walk_to_install_page() {
     settle 1
     click LicencePage 按钮EX1
     wait_new_page folder
+}
+
+# From the start to the installation page with the folder box holding FOLDER (default untouched).
+walk_to_install_page() {
+    local folder=${1:-}
+    walk_to_folder_page
     if [ -n "$folder" ]; then
         type_into FolderPage 编辑框EX2 "$folder"
         shot folder-typed

@@ -3,14 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 setup_environment
 
-start_setup
-wait_new_page welcome
-click WelcomePage 按钮EX1
-wait_new_page licence
-click LicencePage 选择框EX1
-settle 1
-click LicencePage 按钮EX1
-wait_new_page folder
+walk_to_folder_page
 expect_panel plain
 
 # Back: the licence page comes ticked with its forward button enabled.

@@ -52,14 +52,7 @@ wait_box licence-leave-box
 answer_box confirm
 expect_exit 0
 
-start_setup
-wait_new_page welcome
-click WelcomePage 按钮EX1
-wait_new_page licence
-click LicencePage 选择框EX1
-settle 1
-click LicencePage 按钮EX1
-wait_new_page folder
+walk_to_folder_page
 click FolderPage 按钮EX3
 wait_box folder-leave-box
 answer_box confirm
