@@ -348,6 +348,17 @@ wait_window_named() {
     done
 }
 
+# The installation in DIR (typed as TEXT) on disk: the archive's tree, both settings files, the
+# database and the desktop shortcut.
+expect_installed() {
+    local dir=$1 text=$2
+    "$PY" "$E2E_SRC/checks.py" tree "$E2E_ARCHIVE" "$dir" qinsui/config.ini qinsui/Restore.ini \
+        qinsui/zazizo.edb || fail "installed tree"
+    "$PY" "$E2E_SRC/checks.py" ini "$E2E_ARCHIVE" "$dir" "$text" || fail "settings files"
+    "$PY" "$E2E_SRC/checks.py" db "$E2E_ARCHIVE" "$dir" "$text" "$E2E_PROBES/e2e-dbdump" || fail "database"
+    expect_shortcut "$text\\qinsui.exe"
+}
+
 # --- the wizard road -------------------------------------------------------------------------
 
 # From the start to the folder page, agreeing to the licence on the way.

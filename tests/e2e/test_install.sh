@@ -40,12 +40,7 @@ cmp -s "$INSTALL_DIR/qinsui.zip" "$E2E_ARCHIVE" || fail "qinsui.zip differs from
 wait_new_page finish
 expect_panel brand
 
-"$PY" "$E2E_SRC/checks.py" tree "$E2E_ARCHIVE" "$INSTALL_DIR" qinsui/config.ini qinsui/Restore.ini \
-    qinsui/zazizo.edb || fail "installed tree"
-"$PY" "$E2E_SRC/checks.py" ini "$E2E_ARCHIVE" "$INSTALL_DIR" "$INSTALL_TEXT" || fail "settings files"
-"$PY" "$E2E_SRC/checks.py" db "$E2E_ARCHIVE" "$INSTALL_DIR" "$INSTALL_TEXT" "$E2E_PROBES/e2e-dbdump" ||
-    fail "database"
-expect_shortcut "$INSTALL_TEXT\\qinsui.exe"
+expect_installed "$INSTALL_DIR" "$INSTALL_TEXT"
 
 # Unticked launch box: the page closes, the program ends, and nothing is started.
 click FinishPage 选择框EX1

@@ -9,12 +9,7 @@ walk_to_install_page "$folder_text"
 click InstallPage 按钮EX1
 wait_new_page finish
 
-"$PY" "$E2E_SRC/checks.py" tree "$E2E_ARCHIVE" "$folder_dir" qinsui/config.ini qinsui/Restore.ini \
-    qinsui/zazizo.edb || fail "installed tree"
-"$PY" "$E2E_SRC/checks.py" ini "$E2E_ARCHIVE" "$folder_dir" "$folder_text" || fail "settings files"
-"$PY" "$E2E_SRC/checks.py" db "$E2E_ARCHIVE" "$folder_dir" "$folder_text" "$E2E_PROBES/e2e-dbdump" ||
-    fail "database"
-expect_shortcut "${folder_text}\\qinsui.exe"
+expect_installed "$folder_dir" "$folder_text"
 
 click FinishPage 按钮EX1
 wait_window_named 青禾穗抽奖
