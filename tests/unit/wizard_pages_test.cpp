@@ -156,9 +156,28 @@ TEST_F(ProgramTest, LeaveAsksAndOnlyConfirmEndsTheProgram) {
         then([page_id] { EXPECT_TRUE(window_stays(page_id.definition)); });
         click(page_id, leave);
         EXPECT_EQ(run_program(), 0);
-        for (const auto& c : headless::calls())
-            if (c.name == "confirm_box")
+        for (const auto& c : headless::calls()) {
+            if (c.name == "confirm_box") {
                 EXPECT_EQ(c.args, (std::vector<std::string>{"退出", "确定退出软件安装吗？", "确定", "取消"}));
+            }
+        }
         EXPECT_EQ(recorded("confirm_box").size(), 3u);
     }
+}
+
+TEST_F(ProgramTest, LoadingAPageThatIsAboutToGoBuildsItAfreshAndKeepsTheProgramRunning) {
+    click(page::kWelcome, welcome::kForward);
+    then([] {
+        runtime::user_click(page::kLicence.definition, licence::kAgreementBox);
+        destroy_window(page::kLicence);
+        load_window(page::kLicence);  // destroyed at once, then built from its definition
+        EXPECT_TRUE(window_stays(page::kLicence.definition));
+        EXPECT_EQ(property(page::kLicence, licence::kAgreementBox, kPropChecked), 0);
+    });
+    static bool still_running;
+    still_running = false;
+    then([] { still_running = window_stays(page::kLicence.definition); });
+    close_frame(page::kLicence);
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_TRUE(still_running);
 }

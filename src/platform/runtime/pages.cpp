@@ -43,14 +43,15 @@ LiveControl make_control(const ControlDef& def) {
     return c;
 }
 
-// Removes the page now; ends the program when it was the last one after the loop started.
-void remove_page(LivePage* page) {
+// Removes the page now; ends the program when it was the last one after the loop started,
+// unless it is about to be built again.
+void remove_page(LivePage* page, bool rebuilt = false) {
     auto& pages = state().pages;
     auto it = std::find_if(pages.begin(), pages.end(), [&](auto& p) { return p.get() == page; });
     std::unique_ptr<LivePage> gone = std::move(*it);
     pages.erase(it);
     backend::destroy_view(gone->view);
-    if (pages.empty() && state().loop_started) backend::post_quit(0);
+    if (pages.empty() && state().loop_started && !rebuilt) backend::post_quit(0);
 }
 
 LiveControl& control_of(uint32_t definition, ControlId control, int number, LivePage*& page) {
@@ -117,7 +118,7 @@ bool load_window(WindowId window) {
             backend::activate_view(page->view);
             return true;
         }
-        runtime::remove_page(page);
+        runtime::remove_page(page, /*rebuilt=*/true);
     }
     const PageDef* def = runtime::find_definition(window.definition);
     if (!def) return false;
