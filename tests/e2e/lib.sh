@@ -361,14 +361,19 @@ expect_installed() {
 
 # --- the wizard road -------------------------------------------------------------------------
 
-# From the start to the folder page, agreeing to the licence on the way.
-walk_to_folder_page() {
+# From the start to the licence page, with its agreement box ticked.
+walk_to_agreed_licence_page() {
     start_setup
     wait_new_page welcome
     click WelcomePage 按钮EX1
     wait_new_page licence
     click LicencePage 选择框EX1
     settle 1
+}
+
+# From the start to the folder page, agreeing to the licence on the way.
+walk_to_folder_page() {
+    walk_to_agreed_licence_page
     click LicencePage 按钮EX1
     wait_new_page folder
 }

@@ -4,12 +4,7 @@ source "$(dirname "$0")/lib.sh"
 setup_environment
 
 log "--- licence page: cancel keeps the ticked box; folder page: the close control keeps the text"
-start_setup
-wait_new_page welcome
-click WelcomePage 按钮EX1
-wait_new_page licence
-click LicencePage 选择框EX1
-settle 1
+walk_to_agreed_licence_page
 click LicencePage 按钮EX3
 wait_box licence-leave-box
 answer_box cancel

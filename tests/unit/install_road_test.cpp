@@ -1,10 +1,7 @@
 // The installation road on the headless backend: real files under a temporary drive root.
 #include <filesystem>
-#include <fstream>
 
-#include "install/paths.h"
 #include "platform/db.h"
-#include "platform/db/edb_format.h"
 #include "program_driver.h"
 
 using namespace test;
@@ -85,11 +82,13 @@ TEST_F(InstallRoad, ProposedFolderInstallsEverythingAndLaunchesOnFinish) {
         "delete_file", "show", "destroy", "run_program", "destroy", "finish"};
     EXPECT_EQ(road, expected_road);
     for (const auto& c : headless::calls()) {
-        if (c.name == "create_shortcut")
+        if (c.name == "create_shortcut") {
             EXPECT_EQ(c.args, (std::vector<std::string>{"C:\\Users\\tester\\Desktop\\\\青禾穗抽奖.lnk",
                                                         "D:\\Program Files\\draw\\qinsui.exe", kComment, "", ""}));
-        if (c.name == "run_program")
+        }
+        if (c.name == "run_program") {
             EXPECT_EQ(c.args, (std::vector<std::string>{"D:\\Program Files\\draw\\qinsui.exe", "0", "2"}));
+        }
     }
     // The pictures of the five prizes now carry the folder; the other fields are as packed.
     ASSERT_EQ(db_open("D:\\Program Files\\draw\\qinsui\\zazizo.edb", "check"), 1);

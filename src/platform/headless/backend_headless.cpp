@@ -1,5 +1,4 @@
 // The run-time backend for native tests: no windows; the loop runs scripted user actions.
-#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <variant>
