@@ -11,10 +11,9 @@ export WINEPREFIX="$root/build/run-prefix-$WINEARCH"
 mkdir -p "$root/build/drive-d"
 ln -sfn "$root/build/drive-d" "$WINEPREFIX/dosdevices/d:"
 if [ -z "${DISPLAY:-}" ]; then
-  export DISPLAY=:89
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  trap 'kill %1 2>/dev/null || true' EXIT
-  sleep 1
+  source "$root/scripts/xvfb.sh"
+  start_xvfb 1280x1024 "$root/build/xvfb.log"
+  trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
   echo "No display was set: running on Xvfb $DISPLAY."
 fi
 cd "$(dirname "$exe")"

@@ -11,11 +11,9 @@ export WINEPREFIX="$build/wineprefix"
 # Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
 [ -f "$WINEPREFIX/system.reg" ] || { "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true; wineserver -w; }
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+source "$root/scripts/xvfb.sh"
+start_xvfb 1280x1024 "$build/xvfb.log"
+trap 'wineserver -k 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true' EXIT
 wineserver -p
 "$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 "$@"

@@ -14,6 +14,8 @@ E2E_WORK=$E2E_DIR/work/$E2E_TEST
 E2E_SHOTS=$E2E_DIR/shots
 E2E_TEMPLATE=$E2E_DIR/prefix-template
 PY=/usr/bin/python3
+# shellcheck source=../../scripts/xvfb.sh
+source "$E2E_SRC/../../scripts/xvfb.sh"
 
 # Generous for a loaded machine: a step takes a few seconds, the installation about fifteen.
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
@@ -81,30 +83,14 @@ teardown() {
     exit $rc
 }
 
-# A display of its own: the first free number from 20 on; Xvfb's lock file settles races.
+# A display of its own, on a number the server picks.
 start_display() {
-    local n pid
-    for n in $(seq 20 99); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
-        pid=$!
-        for _ in $(seq 100); do
-            kill -0 "$pid" 2>/dev/null || break
-            if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$pid" ] &&
-                xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                E2E_PIDS+=("$pid")
-                # True alpha, so the pages' soft edges look in screenshots as they would on Windows.
-                xcompmgr -n >/dev/null 2>&1 &
-                E2E_PIDS+=("$!")
-                log "display $DISPLAY"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$pid" 2>/dev/null || true
-    done
-    fail "no free X display"
+    start_xvfb "${SCREEN_W}x${SCREEN_H}" "$E2E_WORK/xvfb.log" || fail "no X display"
+    E2E_PIDS+=("$XVFB_PID")
+    # True alpha, so the pages' soft edges look in screenshots as they would on Windows.
+    xcompmgr -n >/dev/null 2>&1 &
+    E2E_PIDS+=("$!")
+    log "display $DISPLAY"
 }
 
 # --- the setup program -----------------------------------------------------------------------
