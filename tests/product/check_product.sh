@@ -43,6 +43,10 @@ PY
 
 archive_tests_clean() { unzip -tq "$zip" >/dev/null; }
 
+# What the program itself weighs: the file without the archive it carries.
+overhead=$(($(stat -c %s "$exe") - $(stat -c %s "$zip")))
+echo "size: $(stat -c %s "$exe") bytes, archive $(stat -c %s "$zip"), overhead $overhead bytes ($((overhead / 1024)) KiB)"
+
 check "PE32 GUI program for Intel 80386" is_pe32_gui
 check "imports only Windows' own DLLs" imports_only_windows_dlls
 check "version resource 3.0.3.0, Chinese (Simplified), description and comment" has_version_resource

@@ -1,5 +1,6 @@
 // Memory that cannot be had ends the program through the run-time error box.
-#include <cstdio>
+#include <windows.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -8,8 +9,8 @@
 
 void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
-    char message[96];
-    std::snprintf(message, sizeof message, runtime::msg::kAllocationFailed, static_cast<int>(size));
+    char message[96];  // Windows' formatter: the C library's would link a whole printf engine
+    wsprintfA(message, runtime::msg::kAllocationFailed, static_cast<int>(size));
     runtime::fatal(0, message);
 }
 

@@ -1,7 +1,6 @@
 // File services on Win32: byte-set write-out, deletion, and folder paths through dbghelp.
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/files.h"
@@ -32,9 +31,9 @@ MakeSureDirectoryPathExistsFn bound_make_sure_directory_path_exists() {
             reinterpret_cast<void*>(GetProcAddress(library.get(), kMakeSureDirectoryPathExists)));
     }
     if (!function) {
-        char message[256];
-        std::snprintf(message, sizeof message, runtime::msg::kDllExportMissing, kDebugHelpLibrary,
-                      kMakeSureDirectoryPathExists);
+        char message[256];  // Windows' formatter: the C library's would link a printf engine
+        wsprintfA(message, runtime::msg::kDllExportMissing, kDebugHelpLibrary,
+                  kMakeSureDirectoryPathExists);
         runtime::fatal(0, message);
     }
     return function;

@@ -9,6 +9,10 @@
 #include "platform/shell.h"
 #include "unique_handle.h"
 
+namespace {
+// The shell's link object; defined here so that no GUID library is linked for one constant.
+constexpr CLSID kShellLinkClass = {0x00021401, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+}  // namespace
 
 std::string special_folder_path(int folder) {
     if (folder != kFolderDesktop) return {};
@@ -22,7 +26,7 @@ std::string special_folder_path(int folder) {
 int create_shortcut(const std::string& link, const std::string& target, const std::string& comment,
                     const std::string& arguments, const std::string& working_folder) {
     UniqueCom<IShellLinkA> shell_link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    if (FAILED(CoCreateInstance(kShellLinkClass, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IShellLinkA),
                                 reinterpret_cast<void**>(shell_link.put())))) {
         return 0;
     }
@@ -32,7 +36,7 @@ int create_shortcut(const std::string& link, const std::string& target, const st
     if (!working_folder.empty() && FAILED(shell_link->SetWorkingDirectory(working_folder.c_str()))) return 0;
 
     UniqueCom<IPersistFile> file;
-    if (FAILED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())))) return 0;
+    if (FAILED(shell_link->QueryInterface(__uuidof(IPersistFile), reinterpret_cast<void**>(file.put())))) return 0;
     // A GBK trail byte is never 0x2E, so a byte search for "." is safe in a GBK path.
     const std::string path = link.find('.') == std::string::npos ? link + ".lnk" : link;
     return SUCCEEDED(file->Save(widen(path, CP_ACP).c_str(), TRUE)) ? 1 : 0;
