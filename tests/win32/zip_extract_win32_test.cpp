@@ -216,4 +216,17 @@ TEST_F(ZipExtractWin32, CreatesAMissingTargetLevelByLevel) {
     EXPECT_EQ(read_bytes(deep + "x.txt"), "x");
 }
 
+// A folder that stands already is taken as made (installing again); a file in its place is not.
+TEST_F(ZipExtractWin32, FolderEntriesTakeStandingFoldersButNotAFileInTheirPlace) {
+    const std::vector<StoredEntry> tree = {{"a/", "", true}, {"a/b/", "", true}, {"a/b/x.txt", "x"}};
+    ASSERT_EQ(extract(tree, out() + "\\"), 1);
+    ASSERT_EQ(extract(tree, out() + "\\"), 1);
+    EXPECT_EQ(read_bytes(out() + "\\a\\b\\x.txt"), "x");
+
+    write_bytes(out() + "\\c", "a file where the folder goes");
+    percents_.clear();
+    EXPECT_EQ(extract({{"c/", "", true}, {"c/y.txt", "y"}}, out() + "\\"), 0);
+    EXPECT_EQ(percents_, (std::vector<int>{100}));
+}
+
 }  // namespace

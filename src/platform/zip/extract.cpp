@@ -108,18 +108,15 @@ private:
                 extra_size)
             extra_.clear();
 
-        zipfs::set_normal_attributes(path);
-        zipfs::File out = zipfs::create_for_write(path);
+        zipfs::File out = zipfs::replace_file(path);
         if (!out) return false;
         bool copied = copy_data(entry.get(), out, info.uncompressed_size);
         bool intact = unzCloseCurrentFile(entry.release()) == UNZ_OK;  // the CRC-32 verdict
         if (!copied || !intact) return false;
 
         // The data is what counts; a file system that refuses the times keeps its own.
-        zipfs::set_times(out, entry_times(extra_.data(), extra_.size(),
-                                          static_cast<uint32_t>(info.dosDate)));
-        out.reset();
-        zipfs::set_normal_attributes(path);
+        zipfs::finish_file(out, entry_times(extra_.data(), extra_.size(),
+                                            static_cast<uint32_t>(info.dosDate)));
         return true;
     }
 

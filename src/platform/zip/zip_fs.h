@@ -27,13 +27,12 @@ using File = UniqueHandle<FileTraits>;
 bool exists(const std::string& path);
 // Creates the folder and every missing parent; true when it stands as a folder afterwards.
 bool make_folders(const std::string& path);
-// Clears read-only (and the other attribute bits); nothing happens when there is no such file.
-void set_normal_attributes(const std::string& path);
-// Creates or truncates the file, write access only, shared with nobody.
-// The caller clears a read-only attribute first.
-File create_for_write(const std::string& path);
+// Creates the file, or truncates one that stands there (read-only, hidden and system ones
+// too, whose attributes are cleared first); write access only, shared with nobody.
+File replace_file(const std::string& path);
 bool write_all(const File& file, const void* data, size_t size);
-bool set_times(const File& file, const FileTimes& times);
+// Once the data is written: the three times, and normal attributes (no archive bit).
+bool finish_file(const File& file, const FileTimes& times);
 
 // Opens an existing file for reading; others may read it too.
 File open_for_read(const std::string& path);

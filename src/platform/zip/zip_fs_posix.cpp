@@ -31,22 +31,25 @@ bool exists(const std::string& path) {
 
 bool make_folders(const std::string& path) {
     std::string posix = posix_path(path);
-    // Outermost first; a level that already stands (or cannot be made) shows in the last check.
-    for (size_t i = 1; i < posix.size(); ++i)
-        if (posix[i] == '/') ::mkdir(posix.substr(0, i).c_str(), 0777);
-    ::mkdir(posix.c_str(), 0777);
+    if (::mkdir(posix.c_str(), 0777) == 0) return true;
+    if (errno != EEXIST) {
+        // Outermost first; a level that already stands (or cannot be made) shows in the last check.
+        for (size_t i = 1; i < posix.size(); ++i)
+            if (posix[i] == '/') ::mkdir(posix.substr(0, i).c_str(), 0777);
+        ::mkdir(posix.c_str(), 0777);
+    }
     return is_folder(posix);
 }
 
-void set_normal_attributes(const std::string& path) {
+File replace_file(const std::string& path) {
     std::string posix = posix_path(path);
+    auto create = [&] { return ::open(posix.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); };
+    int fd = create();
+    // A file without write permission stands for a read-only one: make it writable and retry.
     struct stat st;
-    if (::stat(posix.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR))
-        ::chmod(posix.c_str(), (st.st_mode & 07777) | S_IWUSR);
-}
-
-File create_for_write(const std::string& path) {
-    int fd = ::open(posix_path(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES && ::stat(posix.c_str(), &st) == 0 &&
+        ::chmod(posix.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0)
+        fd = create();
     return File(fd);
 }
 
@@ -62,11 +65,16 @@ bool write_all(const File& file, const void* data, size_t size) {
     return true;
 }
 
-bool set_times(const File& file, const FileTimes& times) {
+bool finish_file(const File& file, const FileTimes& times) {
+    // Normal attributes: writable, also where a privileged caller could truncate a read-only
+    // file without making it writable first. No creation time here.
+    const int fd = static_cast<int>(file.get());
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && !(st.st_mode & S_IWUSR)) ::fchmod(fd, (st.st_mode & 07777) | S_IWUSR);
     struct timespec ts[2] = {};
     ts[0].tv_sec = static_cast<time_t>(times.accessed);
     ts[1].tv_sec = static_cast<time_t>(times.modified);
-    return ::futimens(static_cast<int>(file.get()), ts) == 0;
+    return ::futimens(fd, ts) == 0;
 }
 
 File open_for_read(const std::string& path) {

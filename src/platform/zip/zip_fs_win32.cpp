@@ -8,15 +8,10 @@ namespace {
 
 HANDLE as_handle(intptr_t file) { return reinterpret_cast<HANDLE>(file); }
 
-FILETIME to_filetime(int64_t unix_seconds) {
-    // FILETIME counts 100 ns steps from 1601-01-01.
+// FILETIME's count: 100 ns steps from 1601-01-01.
+LONGLONG to_filetime(int64_t unix_seconds) {
     constexpr int64_t kSecondsFrom1601To1970 = 11644473600;
-    ULARGE_INTEGER v;
-    v.QuadPart = static_cast<ULONGLONG>((unix_seconds + kSecondsFrom1601To1970) * 10000000);
-    FILETIME ft;
-    ft.dwLowDateTime = v.LowPart;
-    ft.dwHighDateTime = v.HighPart;
-    return ft;
+    return (unix_seconds + kSecondsFrom1601To1970) * 10000000;
 }
 
 // Positions of "\" and "/" separators; a "\" that is the trail byte of a GBK double-byte
@@ -47,21 +42,30 @@ bool exists(const std::string& path) {
 }
 
 bool make_folders(const std::string& path) {
-    // Outermost first; levels that stand already (or a drive) simply fail to be created.
-    for_each_separator(path, [&](size_t i) {
-        if (i > 0) CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
-    });
-    CreateDirectoryA(path.c_str(), nullptr);
+    // One call where the parent stands (every folder entry of an archive in order); a folder
+    // that is already there still has to be told from a file of that name.
+    if (CreateDirectoryA(path.c_str(), nullptr)) return true;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) {
+        // Outermost first; levels that stand already (or a drive) simply fail to be created.
+        for_each_separator(path, [&](size_t i) {
+            if (i > 0) CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
+        });
+        if (CreateDirectoryA(path.c_str(), nullptr)) return true;
+    }
     return is_folder(path);
 }
 
-void set_normal_attributes(const std::string& path) {
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-}
-
-File create_for_write(const std::string& path) {
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+File replace_file(const std::string& path) {
+    auto create = [&] {
+        return CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE h = create();
+    // A read-only file refuses to be truncated, and so does a hidden or system one asked
+    // for without those bits; only then is there an attribute to clear.
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED &&
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL))
+        h = create();
     return File(reinterpret_cast<intptr_t>(h));
 }
 
@@ -78,11 +82,14 @@ bool write_all(const File& file, const void* data, size_t size) {
     return true;
 }
 
-bool set_times(const File& file, const FileTimes& times) {
-    FILETIME created = to_filetime(times.created);
-    FILETIME accessed = to_filetime(times.accessed);
-    FILETIME modified = to_filetime(times.modified);
-    return SetFileTime(as_handle(file.get()), &created, &accessed, &modified) != 0;
+bool finish_file(const File& file, const FileTimes& times) {
+    // Times and attributes in one call on the open handle, not two by path.
+    FILE_BASIC_INFO info{};
+    info.CreationTime.QuadPart = to_filetime(times.created);
+    info.LastAccessTime.QuadPart = to_filetime(times.accessed);
+    info.LastWriteTime.QuadPart = to_filetime(times.modified);
+    info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(as_handle(file.get()), FileBasicInfo, &info, sizeof info) != 0;
 }
 
 File open_for_read(const std::string& path) {
