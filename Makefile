@@ -32,8 +32,10 @@ test: wintest
 	bash tests/product/check_product.sh build/win32
 	bash scripts/with-wine.sh build/$(WINTEST) ctest --test-dir build/$(WINTEST) --output-on-failure
 
-# Benchmarks need an optimised build without sanitizers.
-bench: deps
+# Benchmarks need an optimised build without sanitizers; the figures under Wine come from the
+# Windows build that Wine runs here.
+bench: wintest
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build/bench -j$(JOBS)
 	for b in build/bench/bench/*_bench; do $$b; done
+	bash bench/wine_bench.sh build/$(WINTEST)

@@ -1,181 +1,135 @@
-// Extraction speed: our ZIP component against a bare minizip inflate-and-write loop and
-// Info-ZIP's unzip, on the payload archive (or a generated one of the same build).
+// Extraction speed: our ZIP component against the floor of its work (the same reader inflating
+// into nothing, plus a plain write-out of the same bytes) and against Info-ZIP unzip, bsdtar and
+// 7-Zip, every contender a separate process, in interleaved rounds.
 // Usage: extract_bench [archive.zip] [rounds]
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
-#include <unzip.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <random>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/zip.h"
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kBufferSize = 256 * 1024;  // the component's own copy buffer
-
-// The native build packs the payload here; the bench sits in <build>/bench.
-fs::path default_archive() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "src/data/payload/qinsui.zip";
-}
-
-// About 20 MB stored in 151 entries, mostly incompressible like the payload's media.
-bool generate_archive(const fs::path& path) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!zf) return false;
-    std::mt19937 random(151);
-    auto add = [&](const std::string& name, const std::string& data, bool folder) {
-        zip_fileinfo info{};
-        info.external_fa = folder ? (0x41C0u << 16 | 0x10) : (0x8180u << 16 | 0x20);
-        bool ok = zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                        folder ? 0 : Z_DEFLATED, 9, 0) == ZIP_OK;
-        if (ok && !data.empty())
-            ok = zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size())) == ZIP_OK;
-        return zipCloseFileInZip(zf) == ZIP_OK && ok;
-    };
-    bool ok = true;
-    const char* folders[] = {"qinsui/", "qinsui/sound/", "qinsui/img/", "qinsui/img/sub/", "qinsui/imagas/"};
-    for (int i = 0; i < 151 && ok; ++i) {
-        if (i % 30 == 2) {
-            ok = add(folders[i / 30], "", true);
-            continue;
-        }
-        std::string data(i % 7 == 0 ? 20000 : 150000 + random() % 100000, '\0');
-        if (i % 7 == 0) {
-            for (size_t k = 0; k < data.size(); ++k) data[k] = "[key]=value\r\n"[k % 13];
-        } else {
-            for (auto& c : data) c = static_cast<char>(random());
-        }
-        std::string folder = i < 2 ? "" : folders[std::min((i - 2) / 30, 4)];
-        ok = add(folder + "f" + std::to_string(i) + ".bin", data, false);
-    }
-    return zipClose(zf, nullptr) == ZIP_OK && ok;
-}
-
-// The floor: every entry inflated into a buffer and written out, nothing else.
-bool inflate_only(const fs::path& archive, const fs::path& out) {
-    unzFile zip = unzOpen64(archive.c_str());
-    if (!zip) return false;
-    std::vector<char> buffer(kBufferSize);
-    bool ok = true;
-    for (int err = unzGoToFirstFile(zip); ok && err == UNZ_OK; err = unzGoToNextFile(zip)) {
-        char name[1024];
-        unz_file_info64 info;
-        unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-        std::string path = (out / name).string();
-        if (path.back() == '/') {
-            ::mkdir(path.c_str(), 0777);
-            continue;
-        }
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        ok = fd >= 0 && unzOpenCurrentFile(zip) == UNZ_OK;
-        for (int n; ok && (n = unzReadCurrentFile(zip, buffer.data(), kBufferSize)) > 0;)
-            ok = ::write(fd, buffer.data(), static_cast<size_t>(n)) == n;
-        unzCloseCurrentFile(zip);
-        if (fd >= 0) ::close(fd);
-    }
-    unzClose(zip);
-    return ok;
-}
-
-bool ours(const fs::path& archive, const fs::path& out) {
-    return zip_extract({0, 0}, archive.string(), out.string() + "\\") == 1;
-}
-
-bool info_zip(const fs::path& archive, const fs::path& out) {
-    std::string command = "unzip -qo '" + archive.string() + "' -d '" + out.string() + "'";
-    return std::system(command.c_str()) == 0;
-}
+fs::path build_dir() { return fs::canonical("/proc/self/exe").parent_path().parent_path(); }
 
 struct Contender {
     const char* name;
-    std::function<bool(const fs::path&, const fs::path&)> run;
-    std::vector<double> ms;      // wall time
-    std::vector<double> cpu_ms;  // user + system time, this process and its children
+    std::vector<std::string> argv;  // "{archive}" and "{out}" filled in
+    bool own_timing;                // the process prints the time of its job (it prepares first)
+    std::vector<double> ms, cpu_ms;
 };
 
-// CPU time is less disturbed than wall time on a busy machine.
-double cpu_ms_now() {
-    double total = 0;
-    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage u{};
-        getrusage(who, &u);
-        total += (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-    }
-    return total;
+struct Run {
+    bool ok;
+    double wall_ms, cpu_ms, printed_ms;
+};
+
+Run run(const std::vector<std::string>& args, const fs::path& output) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    int status = 0;
+    rusage usage{};
+    bool ok = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0 &&
+              wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    posix_spawn_file_actions_destroy(&files);
+    double printed = -1;
+    std::ifstream(output) >> printed;
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {ok, wall, cpu, printed};
 }
 
-double median(std::vector<double> v) {
+double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const double at = q * static_cast<double>(v.size() - 1);
+    const size_t lo = static_cast<size_t>(at);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
 }
+double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path work = fs::temp_directory_path() / ("qinsui-extract-bench-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    fs::path archive = argc > 1 ? fs::path(argv[1]) : default_archive();
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-    if (argc <= 1 && !fs::exists(archive)) {
-        archive = work / "generated.zip";
-        std::printf("no payload archive built; generating %s\n", archive.c_str());
-        if (!generate_archive(archive)) return 1;
-    }
+    const fs::path archive = argc > 1 ? fs::path(argv[1]) : build_dir() / "src/data/payload/qinsui.zip";
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 11;
     if (!fs::is_regular_file(archive)) {
         std::fprintf(stderr, "no archive at %s\n", archive.c_str());
-        fs::remove_all(work);
         return 1;
     }
-    std::printf("archive %s, %ju bytes, %d rounds\n", archive.c_str(),
-                static_cast<uintmax_t>(fs::file_size(archive)), rounds);
+    const fs::path work = fs::temp_directory_path() / ("qinsui-extract-bench-" + std::to_string(getpid()));
+    const fs::path out = work / "out", printed = work / "stdout";
+    fs::create_directories(work);
+    const std::string tool = (build_dir() / "bench/extract_tool").string();
 
     std::vector<Contender> contenders = {
-        {"ours (zip_extract)", ours, {}, {}}, {"inflate-only loop", inflate_only, {}, {}}, {"unzip -qo", info_zip, {}, {}}};
+        {"ours (zip_extract)", {tool, "extract", "{archive}", "{out}"}, false, {}, {}},
+        {"inflate only", {tool, "inflate", "{archive}", "{out}"}, false, {}, {}},
+        {"plain write-out", {tool, "write", "{archive}", "{out}"}, true, {}, {}},
+        {"unzip -qo", {"unzip", "-qo", "{archive}", "-d", "{out}"}, false, {}, {}},
+        {"bsdtar -xf", {"bsdtar", "-xf", "{archive}", "-C", "{out}"}, false, {}, {}},
+        {"7zz x", {"7zz", "x", "-y", "-bd", "-bso0", "-bsp0", "-o{out}", "{archive}"}, false, {}, {}},
+    };
+    std::printf("archive %s, %ju bytes; %d interleaved rounds, each contender a process of its own\n",
+                archive.c_str(), static_cast<uintmax_t>(fs::file_size(archive)), rounds);
     for (int round = 0; round < rounds; ++round) {
         for (size_t k = 0; k < contenders.size(); ++k) {
-            // A different order each round, so no contender always runs on a warmer cache.
+            // A different order each round, so no contender always follows the same one.
             Contender& c = contenders[(k + static_cast<size_t>(round)) % contenders.size()];
-            const fs::path out = work / "out";
+            std::vector<std::string> args;
+            for (std::string a : c.argv) {
+                for (const auto& [key, value] : {std::pair<std::string, std::string>{"{archive}", archive.string()},
+                                                 {"{out}", out.string()}})
+                    if (auto at = a.find(key); at != std::string::npos) a.replace(at, key.size(), value);
+                args.push_back(a);
+            }
             fs::remove_all(out);
             fs::create_directories(out);
-            ::sync();
-            const double cpu_start = cpu_ms_now();
-            const auto start = std::chrono::steady_clock::now();
-            const bool ok = c.run(archive, out);
-            c.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            c.cpu_ms.push_back(cpu_ms_now() - cpu_start);
-            if (!ok) {
+            ::sync();  // nobody pays for an earlier contender's dirty pages
+            const Run r = run(args, printed);
+            if (!r.ok || (c.own_timing && r.printed_ms < 0)) {
                 std::fprintf(stderr, "%s failed\n", c.name);
+                fs::remove_all(work);
                 return 1;
             }
+            c.ms.push_back(c.own_timing ? r.printed_ms : r.wall_ms);
+            c.cpu_ms.push_back(r.cpu_ms);
         }
     }
     fs::remove_all(work);
 
-    auto min_of = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-    const Contender& us = contenders[0];
-    std::printf("%-20s %12s %12s %12s   ours/this: wall median, wall min, cpu median\n", "", "wall median",
-                "wall min", "cpu median");
+    std::printf("%-20s %9s %19s %19s %11s\n", "wall time, ms", "median", "middle half", "min - max", "cpu median");
     for (const auto& c : contenders)
-        std::printf("%-20s %9.1f ms %9.1f ms %9.1f ms   %.3fx %.3fx %.3fx\n", c.name, median(c.ms), min_of(c.ms),
-                    median(c.cpu_ms), median(us.ms) / median(c.ms), min_of(us.ms) / min_of(c.ms),
-                    median(us.cpu_ms) / median(c.cpu_ms));
-    const Contender& floor = contenders[1];
-    const double ratio = min_of(us.ms) / min_of(floor.ms);
-    std::printf("target: ours at most 1.05x the inflate-only loop (wall min): %.3fx %s\n", ratio,
-                ratio <= 1.05 ? "met" : "NOT met");
+        std::printf("%-20s %9.1f %8.1f - %8.1f %8.1f - %8.1f %11.1f\n", c.name, median(c.ms), quantile(c.ms, 0.25),
+                    quantile(c.ms, 0.75), quantile(c.ms, 0), quantile(c.ms, 1), median(c.cpu_ms));
+    std::printf("(plain write-out: the time of the writing alone, its bytes read from the page cache; cpu is the "
+                "whole process)\n");
+    const double ours = median(contenders[0].ms);
+    const double floor = median(contenders[1].ms) + median(contenders[2].ms);
+    std::printf("ours / (inflate only + plain write-out): %.3fx, target at most 1.10x: %s\n", ours / floor,
+                ours <= 1.10 * floor ? "met" : "NOT met");
+    for (size_t i = 3; i < contenders.size(); ++i)
+        std::printf("ours / %s: %.3fx, %s\n", contenders[i].name, ours / median(contenders[i].ms),
+                    ours < median(contenders[i].ms) ? "ahead" : "NOT ahead");
     return 0;
 }

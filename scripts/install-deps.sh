@@ -8,6 +8,7 @@ packages=(
   wine wine32:i386 wine64
   xvfb xauth xdotool x11-utils xcompmgr imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
+  libarchive-tools 7zip
 )
 
 missing=()
