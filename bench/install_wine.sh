@@ -8,10 +8,12 @@ readonly PAUSE_MS=5000 RUNS=${5:-3}
 setup_environment
 
 # Polls the screen's windows until a page other than the current one shows; nanoseconds then.
+# A pause between polls keeps the polling from slowing the X server that the program draws on.
 wait_other_page_ns() {
     local old=$1 deadline=$((SECONDS + E2E_TIMEOUT))
     until page_windows | grep -qvx "$old"; do
         ((SECONDS < deadline)) || fail "no finish page"
+        sleep 0.05
     done
     date +%s%N
 }
