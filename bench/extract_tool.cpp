@@ -31,7 +31,7 @@ double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Walks the archive with the component's reader; `take` gets each entry's name and bytes.
+// Walks the archive with the component's reader, as the component does; `take` gets the bytes.
 template <typename Take>
 bool inflate_each(const std::string& archive, Take take) {
     unzFile zip = zipcore::open_archive(archive);
@@ -44,16 +44,14 @@ bool inflate_each(const std::string& archive, Take take) {
         ok = unzGetCurrentFileInfo64(zip, &info, name.data(), kMaxName, nullptr, 0, nullptr, 0) == UNZ_OK &&
              unzOpenCurrentFile(zip) == UNZ_OK;
         if (!ok) break;
-        const std::string entry_name(name.data(), info.size_filename);
         for (int n; (n = unzReadCurrentFile(zip, buffer.data(), kBufferSize)) != 0;) {
             if (n < 0) {
                 ok = false;
                 break;
             }
-            take(entry_name, buffer.data(), static_cast<size_t>(n));
+            take(buffer.data(), static_cast<size_t>(n));
         }
         ok = unzCloseCurrentFile(zip) == UNZ_OK && ok;
-        take(entry_name, nullptr, 0);  // the entry is complete
     }
     unzClose(zip);
     return ok;
@@ -61,7 +59,7 @@ bool inflate_each(const std::string& archive, Take take) {
 
 // The floor of the inflation: every entry read through the reader into nothing.
 bool inflate_only(const std::string& archive) {
-    return inflate_each(archive, [](const std::string&, const unsigned char*, size_t) {});
+    return inflate_each(archive, [](const unsigned char*, size_t) {});
 }
 
 std::string windows_path(const std::string& target, const std::string& name) {
@@ -96,9 +94,7 @@ std::string entry_bytes_file(const std::string& archive, const std::string& targ
     const std::string path = target + ".bytes";
     if (zipfs::exists(path)) return path;
     zipfs::File out = zipfs::replace_file(path);
-    inflate_each(archive, [&](const std::string&, const unsigned char* data, size_t size) {
-        if (data) zipfs::write_all(out, data, size);
-    });
+    inflate_each(archive, [&](const unsigned char* data, size_t size) { zipfs::write_all(out, data, size); });
     return path;
 }
 
