@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "os_trace.h"
 #include "platform/runtime/dispatch.h"
+#include "window_class.h"
 
 namespace backend {
 namespace {
@@ -28,13 +30,7 @@ POINT centred_origin(int width, int height) {
 }
 
 void PageView::register_class() {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kPageClass;
-    RegisterClassExA(&wc);
+    register_window_class(kPageClass, object_window_procedure<PageView, &PageView::handle>, IDC_ARROW);
 }
 
 PageView::PageView(LivePage& page)
@@ -60,15 +56,16 @@ PageView::PageView(LivePage& page)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    dib_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    bits_ = static_cast<uint32_t*>(bits);
-    dc_.reset(CreateCompatibleDC(nullptr));
-    SelectObject(dc_.get(), dib_.get());
+    dib_.reset(traced(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), "CreateDIBSection"));
+    if (dib_) bits_ = static_cast<uint32_t*>(bits);
+    dc_.reset(traced(CreateCompatibleDC(nullptr), "CreateCompatibleDC"));
+    dib_in_dc_ = select_object(dc_.get(), dib_.get());
 
     const POINT origin = centred_origin(width_, height_);
-    window_.reset(CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, kPageClass, "",
-                                  WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, origin.x, origin.y, width_, height_,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), this));
+    window_.reset(traced(CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, kPageClass, "",
+                                         WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, origin.x, origin.y, width_,
+                                         height_, nullptr, nullptr, GetModuleHandleA(nullptr), this),
+                         "CreateWindowExA"));
     for (const LiveControl& c : page.controls)
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c));
@@ -78,7 +75,7 @@ PageView::PageView(LivePage& page)
 
 PageView::~PageView() {
     // Messages sent while the windows go must not reach this half-destroyed view.
-    SetWindowLongPtrA(window_.get(), GWLP_USERDATA, 0);
+    unbind_window_object(window_.get());
     popups_.clear();
     window_.reset();
 }
@@ -120,6 +117,7 @@ skin::Look PageView::look_of(int target) const {
 }
 
 void PageView::paint() {
+    if (!bits_) return;
     std::memcpy(bits_, background_.data(), background_.size() * sizeof(uint32_t));
     {
         Gdiplus::Bitmap canvas(width_, height_, width_ * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(bits_));
@@ -133,7 +131,8 @@ void PageView::paint() {
     SIZE size{width_, height_};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    UpdateLayeredWindow(window_.get(), nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA);
+    traced(UpdateLayeredWindow(window_.get(), nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA),
+           "UpdateLayeredWindow");
 }
 
 int PageView::target_at(POINT client) const {
@@ -170,17 +169,6 @@ void PageView::click(int target) {
     } else if (target >= 0) {
         runtime::user_click(definition, page_.controls[static_cast<size_t>(target)].def->id);
     }
-}
-
-LRESULT CALLBACK PageView::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<PageView*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<PageView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    if (!self || message == WM_NCCREATE) return DefWindowProcA(hwnd, message, wparam, lparam);
-    return self->handle(hwnd, message, wparam, lparam);
 }
 
 // After a call into the core (a click or a close) the page may be destroyed: return at once.

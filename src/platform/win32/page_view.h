@@ -8,6 +8,7 @@
 
 #include "control_painter.h"
 #include "edit_popup.h"
+#include "gdi_scope.h"
 #include "platform/runtime/live_page.h"
 #include "unique_handle.h"
 
@@ -31,7 +32,6 @@ private:
     static constexpr int kNothing = -1;
     static constexpr int kCloseButton = -2;
 
-    static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
     void paint();
@@ -50,8 +50,9 @@ private:
     // The panel drawn at page size once, copied under the controls at every paint.
     std::vector<uint32_t> background_;
     UniqueGdiObject<HBITMAP> dib_;
-    uint32_t* bits_ = nullptr;
+    uint32_t* bits_ = nullptr;  // null when the bitmap could not be made: the page is not drawn
     UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc_;
+    SelectedObject dib_in_dc_;
     UniqueWindow window_;
     std::vector<std::unique_ptr<EditPopup>> popups_;
     int hover_ = kNothing;
