@@ -23,6 +23,19 @@ bool contains(const Rect& r, POINT p) {
     return p.x >= r.left && p.x < r.left + r.width && p.y >= r.top && p.y < r.top + r.height;
 }
 
+// Where a control's drawing reaches: its place, and for a button one pixel more to the right and
+// below, where its pressed face sits.
+RECT reach(const LiveControl& c) {
+    const Rect& p = c.def->place;
+    const int pressed_shift = c.def->kind == ControlKind::Button ? 1 : 0;
+    return RECT{p.left, p.top, p.left + p.width + pressed_shift, p.top + p.height + pressed_shift};
+}
+
+bool overlaps(const RECT& a, const RECT& b) {
+    RECT common;
+    return IntersectRect(&common, &a, &b);
+}
+
 }  // namespace
 
 POINT centred_origin(int width, int height) {
@@ -70,7 +83,7 @@ PageView::PageView(LivePage& page)
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c));
     follow_popups();
-    paint();
+    repaint(RECT{0, 0, width_, height_});
 }
 
 PageView::~PageView() {
@@ -101,13 +114,22 @@ void PageView::refresh(const LiveControl& control) {
             if (p->control() == control.def->id) p->refresh(control);
         return;
     }
+    const int index = static_cast<int>(&control - page_.controls.data());
     if (control.def->kind == ControlKind::Button && control.disabled) {
         // A disabled button shows no pointer look and keeps no press.
-        const int index = static_cast<int>(&control - page_.controls.data());
         if (hover_ == index) hover_ = kNothing;
         if (pressed_ == index) pressed_ = kNothing;
     }
-    paint();
+    repaint(area_of(index));
+}
+
+RECT PageView::area_of(int target) const {
+    if (target == kCloseButton) {
+        const Rect& p = close_place_;
+        return RECT{p.left, p.top, p.left + p.width, p.top + p.height};
+    }
+    if (target >= 0) return reach(page_.controls[static_cast<size_t>(target)]);
+    return RECT{};
 }
 
 skin::Look PageView::look_of(int target) const {
@@ -116,23 +138,34 @@ skin::Look PageView::look_of(int target) const {
     return skin::Look::Normal;
 }
 
-void PageView::paint() {
-    if (!bits_) return;
-    std::memcpy(bits_, background_.data(), background_.size() * sizeof(uint32_t));
+// Everything that reaches into the area is drawn again in page order, clipped to the area, over the
+// panel: the pixels come out as a drawing of the whole page would leave them.
+void PageView::repaint(RECT area) {
+    const RECT page{0, 0, width_, height_};
+    if (!bits_ || !IntersectRect(&area, &area, &page)) return;
+    const size_t row_bytes = static_cast<size_t>(area.right - area.left) * sizeof(uint32_t);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const size_t at = static_cast<size_t>(y) * width_ + area.left;
+        std::memcpy(bits_ + at, background_.data() + at, row_bytes);
+    }
     {
         Gdiplus::Bitmap canvas(width_, height_, width_ * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(bits_));
         Gdiplus::Graphics g(&canvas);
         skin::prepare(g);
-        skin::paint_close_button(g, close_place_, look_of(kCloseButton));
-        for (size_t i = 0; i < page_.controls.size(); ++i)
-            skin::paint_control(g, page_.controls[i], look_of(static_cast<int>(i)));
+        g.SetClip(Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+        if (overlaps(area_of(kCloseButton), area)) skin::paint_close_button(g, close_place_, look_of(kCloseButton));
+        for (size_t i = 0; i < page_.controls.size(); ++i) {
+            const int target = static_cast<int>(i);
+            if (overlaps(area_of(target), area)) skin::paint_control(g, page_.controls[i], look_of(target));
+        }
     }
     GdiFlush();
     SIZE size{width_, height_};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    traced(UpdateLayeredWindow(window_.get(), nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA),
-           "UpdateLayeredWindow");
+    UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA,
+                                   &area};
+    traced(UpdateLayeredWindowIndirect(window_.get(), &update), "UpdateLayeredWindowIndirect");
 }
 
 int PageView::target_at(POINT client) const {
@@ -145,9 +178,18 @@ int PageView::target_at(POINT client) const {
 }
 
 void PageView::set_hover(int target) {
-    if (target == hover_) return;
-    hover_ = target;
-    paint();
+    if (target != hover_) set_pointer(target, pressed_);
+}
+
+void PageView::set_pointer(int hover, int pressed) {
+    RECT dirty{};
+    for (const int target : {hover_, pressed_, hover, pressed}) {
+        const RECT area = area_of(target);
+        UnionRect(&dirty, &dirty, &area);
+    }
+    hover_ = hover;
+    pressed_ = pressed;
+    repaint(dirty);
 }
 
 void PageView::follow_popups() {
@@ -187,26 +229,21 @@ LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
         set_hover(kNothing);
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        pressed_ = target_at(at);
-        hover_ = pressed_;
-        if (pressed_ != kNothing) SetCapture(hwnd);
-        paint();
+    case WM_LBUTTONDBLCLK: {
+        const int target = target_at(at);
+        if (target != kNothing) SetCapture(hwnd);
+        set_pointer(target, target);
         return 0;
+    }
     case WM_LBUTTONUP: {
         const int target = pressed_;
-        pressed_ = kNothing;
+        set_pointer(target_at(at), kNothing);  // no press left for WM_CAPTURECHANGED to undo
         if (GetCapture() == hwnd) ReleaseCapture();
-        hover_ = target_at(at);
-        paint();
         if (target != kNothing && target == hover_) click(target);
         return 0;
     }
     case WM_CAPTURECHANGED:
-        if (pressed_ != kNothing) {
-            pressed_ = kNothing;
-            paint();
-        }
+        if (pressed_ != kNothing) set_pointer(hover_, kNothing);
         return 0;
     case WM_MOUSEWHEEL: {  // the long texts scroll under the pointer even without the focus
         const POINT screen{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};

@@ -34,10 +34,15 @@ private:
 
     LRESULT handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
-    void paint();
+    // Draws the page's look anew inside `area` (page coordinates) and shows just that part.
+    void repaint(RECT area);
+    // Where a target's looks can reach: what must be drawn anew when its look changes.
+    RECT area_of(int target) const;
     skin::Look look_of(int target) const;
     int target_at(POINT client) const;
     void set_hover(int target);
+    // Takes the new pointer state and repaints the targets whose look it can change.
+    void set_pointer(int hover, int pressed);
     // Carries out a click; `this` may be gone afterwards.
     void click(int target);
     void follow_popups();
@@ -47,8 +52,9 @@ private:
     const uint32_t definition_;
     const int width_, height_;
     Rect close_place_;
-    // The panel drawn at page size once, copied under the controls at every paint.
+    // The panel drawn at page size once, copied under the controls wherever they are drawn anew.
     std::vector<uint32_t> background_;
+    // The page as shown, kept between repaints: a change redraws only its own area here.
     UniqueGdiObject<HBITMAP> dib_;
     uint32_t* bits_ = nullptr;  // null when the bitmap could not be made: the page is not drawn
     UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc_;
