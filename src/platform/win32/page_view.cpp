@@ -19,6 +19,11 @@ bool clickable(const LiveControl& c) {
     return (c.def->kind == ControlKind::Button && !c.disabled) || c.def->kind == ControlKind::CheckBox;
 }
 
+// Hidden kinds have a place in the definitions but nothing on screen.
+bool shown(const LiveControl& c) {
+    return c.def->kind != ControlKind::WindowSkin && c.def->kind != ControlKind::ZipComponent;
+}
+
 bool contains(const Rect& r, POINT p) {
     return p.x >= r.left && p.x < r.left + r.width && p.y >= r.top && p.y < r.top + r.height;
 }
@@ -177,6 +182,13 @@ int PageView::target_at(POINT client) const {
     return kNothing;
 }
 
+bool PageView::on_control(POINT client) const {
+    if (contains(close_place_, client)) return true;
+    for (const LiveControl& c : page_.controls)
+        if (shown(c) && contains(c.def->place, client)) return true;
+    return false;
+}
+
 void PageView::set_hover(int target) {
     if (target != hover_) set_pointer(target, pressed_);
 }
@@ -217,6 +229,11 @@ void PageView::click(int target) {
 LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     switch (message) {
+    case WM_NCHITTEST: {  // the page is moved by dragging any place that is no control
+        POINT client = at;
+        ScreenToClient(hwnd, &client);
+        return on_control(client) ? HTCLIENT : HTCAPTION;
+    }
     case WM_MOUSEMOVE:
         if (!tracking_leave_) {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};

@@ -40,6 +40,7 @@ private:
     RECT area_of(int target) const;
     skin::Look look_of(int target) const;
     int target_at(POINT client) const;
+    bool on_control(POINT client) const;
     void set_hover(int target);
     // Takes the new pointer state and repaints the targets whose look it can change.
     void set_pointer(int hover, int pressed);
