@@ -9,18 +9,17 @@
 #include <string>
 #include <thread>
 
+#include "platform/win32/window_class.h"
+
 // A top-level window like a page: visible, no parent; counts the WM_APP messages it receives.
 class TestPage {
 public:
     explicit TestPage(DWORD style = WS_POPUP | WS_VISIBLE, HWND owner = nullptr) {
-        static const ATOM type = [] {
-            WNDCLASSA info{};
-            info.lpfnWndProc = procedure;
-            info.hInstance = GetModuleHandleA(nullptr);
-            info.lpszClassName = "QinsuiTestPage";
-            return RegisterClassA(&info);
+        static const bool registered = [] {
+            register_window_class("QinsuiTestPage", object_window_procedure<TestPage, &TestPage::handle>, nullptr);
+            return true;
         }();
-        (void)type;
+        (void)registered;
         window_ = CreateWindowExA(0, "QinsuiTestPage", "page", style, 100, 100, 200, 150, owner, nullptr,
                                   GetModuleHandleA(nullptr), this);
     }
@@ -32,13 +31,8 @@ public:
     int app_messages() const { return app_messages_; }
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-        if (message == WM_NCCREATE) {
-            SetWindowLongPtrA(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams));
-        }
-        auto* page = reinterpret_cast<TestPage*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (message == WM_APP && page) ++page->app_messages_;
+    LRESULT handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+        if (message == WM_APP) ++app_messages_;
         return DefWindowProcA(window, message, wparam, lparam);
     }
 

@@ -8,6 +8,7 @@
 #include "edit_popup.h"
 #include "kit_font.h"
 #include "message_loop.h"
+#include "os_trace.h"
 #include "page_view.h"
 #include "platform/runtime/backend.h"
 #include "platform/runtime/messages.h"
@@ -37,7 +38,7 @@ void enter_program_folder() {
     if (cut == std::string::npos) return;
     path.resize(cut);
     if (path.size() == 2 && path[1] == ':') path += '\\';  // "C:" alone would mean C:'s current folder
-    SetCurrentDirectoryA(path.c_str());
+    traced(SetCurrentDirectoryA(path.c_str()), "SetCurrentDirectoryA");
 }
 
 }  // namespace

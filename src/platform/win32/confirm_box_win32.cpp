@@ -6,15 +6,18 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "confirm_box_win32.h"
 #include "disabled_thread_windows.h"
+#include "gdi_scope.h"
 #include "ico_image.h"
+#include "kit_font.h"
+#include "os_trace.h"
 #include "platform/confirm.h"
 #include "unique_handle.h"
+#include "window_class.h"
 
 namespace {
 
@@ -40,7 +43,6 @@ constexpr int kButtonTextMargin = 24;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 12;
 constexpr int kButtonRounding = 8;
-constexpr int kFontHeight = 12;
 
 constexpr UINT kMessageFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
 
@@ -69,25 +71,19 @@ struct Box {
 };
 
 UniqueGdiObject<HFONT> make_font(LONG weight) {
-    LOGFONTA font{};
-    font.lfHeight = -kFontHeight;
-    font.lfWeight = weight;
-    font.lfCharSet = GB2312_CHARSET;
-    font.lfQuality = DEFAULT_QUALITY;
-    std::strcpy(font.lfFaceName, "宋体");
-    return UniqueGdiObject<HFONT>(CreateFontIndirectA(&font));
+    const LOGFONTA font = skin::kit_font_description(weight, DEFAULT_QUALITY);
+    return UniqueGdiObject<HFONT>(traced(CreateFontIndirectA(&font), "CreateFontIndirectA"));
 }
 
 SIZE text_size(HDC dc, HFONT font, const std::string& text, int max_width, UINT format) {
-    const HGDIOBJ old = SelectObject(dc, font);
+    const SelectedObject selected = select_object(dc, font);
     RECT box{0, 0, max_width, 0};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_CALCRECT);
-    SelectObject(dc, old);
     return {box.right, box.bottom};
 }
 
 Layout lay_out(const Box& box, const std::string& title) {
-    UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc(CreateCompatibleDC(nullptr));
+    UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc(traced(CreateCompatibleDC(nullptr), "CreateCompatibleDC"));
     Layout layout;
 
     const SIZE message = text_size(dc.get(), box.font.get(), box.message, kMaxMessageWidth, kMessageFormat);
@@ -145,25 +141,24 @@ void paint_caption(HDC dc, HWND window, const Box& box, const RECT& client) {
     char title[256] = {};
     GetWindowTextA(window, title, sizeof title);
     RECT title_area{kCaptionIconLeft + icon_size + 8, 0, box.layout.close.left, kCaptionHeight};
-    SelectObject(dc, box.caption_font.get());
+    const SelectedObject font = select_object(dc, box.caption_font.get());
     SetTextColor(dc, kWhite);
     DrawTextA(dc, title, -1, &title_area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 
     // The close control: a white cross drawn with lines, independent of fonts.
     UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, kWhite));
-    const HGDIOBJ old_pen = SelectObject(dc, pen.get());
+    const SelectedObject selected_pen = select_object(dc, pen.get());
     const RECT& close = box.layout.close;
     const int cx = (close.left + close.right) / 2, cy = (close.top + close.bottom) / 2, arm = 5;
     MoveToEx(dc, cx - arm, cy - arm, nullptr);
     LineTo(dc, cx + arm + 1, cy + arm + 1);
     MoveToEx(dc, cx + arm, cy - arm, nullptr);
     LineTo(dc, cx - arm - 1, cy + arm + 1);
-    SelectObject(dc, old_pen);
 }
 
 void paint(HWND window, const Box& box) {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(window, &ps);
+    const PaintScope painting(window);
+    const HDC dc = painting.dc();
     RECT client;
     GetClientRect(window, &client);
     SetBkMode(dc, TRANSPARENT);
@@ -176,13 +171,14 @@ void paint(HWND window, const Box& box) {
                    box.picture_size.cy, 0, nullptr, DI_NORMAL);
     }
     RECT message = box.layout.message;
-    SelectObject(dc, box.font.get());
-    SetTextColor(dc, kInk);
-    DrawTextA(dc, box.message.c_str(), static_cast<int>(box.message.size()), &message, kMessageFormat);
+    {
+        const SelectedObject font = select_object(dc, box.font.get());
+        SetTextColor(dc, kInk);
+        DrawTextA(dc, box.message.c_str(), static_cast<int>(box.message.size()), &message, kMessageFormat);
+    }
 
     SetDCBrushColor(dc, kCoralDark);
     FrameRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    EndPaint(window, &ps);
 }
 
 // Button 1 is the filled, primary one; the others are outlined.
@@ -197,21 +193,20 @@ void draw_button(const DRAWITEMSTRUCT& item, const Box& box) {
     const COLORREF face = primary ? (pressed ? kCoralDark : kCoral) : (pressed ? kAmberPale : kWhite);
     UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, focused ? 2 : 1, primary ? kCoralDark : kCoral));
     UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(face));
-    const HGDIOBJ old_pen = SelectObject(dc, pen.get());
-    const HGDIOBJ old_brush = SelectObject(dc, brush.get());
-    RoundRect(dc, area.left + 1, area.top + 1, area.right - 1, area.bottom - 1, kButtonRounding, kButtonRounding);
-    SelectObject(dc, old_brush);
-    SelectObject(dc, old_pen);
+    {
+        const SelectedObject selected_pen = select_object(dc, pen.get());
+        const SelectedObject selected_brush = select_object(dc, brush.get());
+        RoundRect(dc, area.left + 1, area.top + 1, area.right - 1, area.bottom - 1, kButtonRounding, kButtonRounding);
+    }
 
     const std::string& caption = box.captions[item.CtlID - 1];
     RECT text = area;
     if (pressed) OffsetRect(&text, 1, 1);
-    const HGDIOBJ old_font = SelectObject(dc, box.font.get());
+    const SelectedObject font = select_object(dc, box.font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, primary ? kWhite : kCoralDark);
     DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, old_font);
 }
 
 void finish(Box& box, int result) {
@@ -219,45 +214,38 @@ void finish(Box& box, int result) {
     box.done = true;
 }
 
-LRESULT CALLBACK box_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    Box* box = reinterpret_cast<Box*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!box) return DefWindowProcA(window, message, wparam, lparam);
-
+LRESULT handle_message(Box& box, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_PAINT:
-        paint(window, *box);
+        paint(window, box);
         return 0;
     case WM_ERASEBKGND:
         return 1;
     case WM_DRAWITEM:
-        draw_button(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam), *box);
+        draw_button(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam), box);
         return TRUE;
     case WM_NCHITTEST: {
         // The caption band moves the box, except over the close control.
         POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
         ScreenToClient(window, &at);
-        if (at.y >= 0 && at.y < kCaptionHeight && !PtInRect(&box->layout.close, at)) return HTCAPTION;
+        if (at.y >= 0 && at.y < kCaptionHeight && !PtInRect(&box.layout.close, at)) return HTCAPTION;
         return HTCLIENT;
     }
     case WM_LBUTTONUP: {
         POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
-        if (PtInRect(&box->layout.close, at)) PostMessageA(window, WM_CLOSE, 0, 0);
+        if (PtInRect(&box.layout.close, at)) PostMessageA(window, WM_CLOSE, 0, 0);
         return 0;
     }
     case WM_COMMAND: {
         const int id = LOWORD(wparam);
-        if (HIWORD(wparam) == BN_CLICKED && id >= 1 && id <= static_cast<int>(box->captions.size())) finish(*box, id);
+        if (HIWORD(wparam) == BN_CLICKED && id >= 1 && id <= static_cast<int>(box.captions.size())) finish(box, id);
         return 0;
     }
     case WM_CLOSE:
-        finish(*box, 0);
+        finish(box, 0);
         return 0;
     case WM_DESTROY:
-        box->done = true;
+        box.done = true;
         return 0;
     }
     return DefWindowProcA(window, message, wparam, lparam);
@@ -265,14 +253,9 @@ LRESULT CALLBACK box_procedure(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 void register_class() {
     static const bool registered = [] {
-        WNDCLASSEXA type{};
-        type.cbSize = sizeof type;
-        type.style = CS_DROPSHADOW;
-        type.lpfnWndProc = box_procedure;
-        type.hInstance = GetModuleHandleA(nullptr);
-        type.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-        type.lpszClassName = kConfirmBoxClass;
-        return RegisterClassExA(&type) != 0;
+        register_window_class(kConfirmBoxClass, object_window_procedure<Box, handle_message>, IDC_ARROW,
+                              CS_DROPSHADOW);
+        return true;
     }();
     (void)registered;
 }
@@ -331,9 +314,10 @@ int confirm_box(const ByteSet& icon, const std::string& title, const ByteSet& pi
     const int left = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    UniqueWindow window(CreateWindowExA(WS_EX_TOPMOST, kConfirmBoxClass, title.c_str(),
-                                        WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top, size.cx, size.cy,
-                                        nullptr, nullptr, instance, &box));
+    UniqueWindow window(traced(CreateWindowExA(WS_EX_TOPMOST, kConfirmBoxClass, title.c_str(),
+                                               WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top, size.cx,
+                                               size.cy, nullptr, nullptr, instance, &box),
+                               "CreateWindowExA"));
     if (!window) return 0;
     SendMessageA(window.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(box.small_icon.get()));
     SendMessageA(window.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(box.big_icon.get()));
@@ -341,9 +325,11 @@ int confirm_box(const ByteSet& icon, const std::string& title, const ByteSet& pi
     int x = box.layout.buttons.left;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int width = box.layout.button_widths[i];
-        HWND button = CreateWindowExA(0, "BUTTON", buttons[i].c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
-                                      x, box.layout.buttons.top, width, kButtonHeight, window.get(),
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)), instance, nullptr);
+        HWND button = traced(CreateWindowExA(0, "BUTTON", buttons[i].c_str(),
+                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, x,
+                                             box.layout.buttons.top, width, kButtonHeight, window.get(),
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)), instance, nullptr),
+                             "CreateWindowExA");
         SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(box.font.get()), FALSE);
         box.buttons.push_back(button);
         x += width + kButtonGap;

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "code_page.h"
+#include "gdi_scope.h"
 #include "kit_font.h"
+#include "os_trace.h"
 #include "platform/runtime/dispatch.h"
+#include "window_class.h"
 
 namespace {
 
@@ -27,19 +30,14 @@ std::string window_text(HWND hwnd) {
 }  // namespace
 
 void EditPopup::register_class() {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = host_proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
-    wc.lpszClassName = kHostClass;
-    RegisterClassExA(&wc);
+    register_window_class(kHostClass, object_window_procedure<EditPopup, &EditPopup::handle>, IDC_IBEAM);
 }
 
 EditPopup::EditPopup(HWND page, uint32_t definition, const LiveControl& control)
     : definition_(definition), control_(control.def->id), place_(control.def->place) {
-    host_.reset(CreateWindowExA(WS_EX_TOOLWINDOW, kHostClass, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0,
-                                place_.width, place_.height, page, nullptr, GetModuleHandleA(nullptr), this));
+    host_.reset(traced(CreateWindowExA(WS_EX_TOOLWINDOW, kHostClass, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0,
+                                       place_.width, place_.height, page, nullptr, GetModuleHandleA(nullptr), this),
+                       "CreateWindowExA"));
     const bool long_text = control.setting9;
     DWORD style = WS_CHILD | WS_VISIBLE;
     RECT area{1, 1, place_.width - 1, place_.height - 1};
@@ -50,8 +48,9 @@ EditPopup::EditPopup(HWND page, uint32_t definition, const LiveControl& control)
         area = RECT{kTextMargin, (place_.height - kLineHeight) / 2, place_.width - kTextMargin,
                     (place_.height + kLineHeight) / 2};
     }
-    edit_ = CreateWindowExW(0, L"EDIT", L"", style, area.left, area.top, area.right - area.left,
-                            area.bottom - area.top, host_.get(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    edit_ = traced(CreateWindowExW(0, L"EDIT", L"", style, area.left, area.top, area.right - area.left,
+                                   area.bottom - area.top, host_.get(), nullptr, GetModuleHandleA(nullptr), nullptr),
+                   "CreateWindowExW");
     SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(skin::kit_hfont()), FALSE);
     SendMessageA(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kTextMargin, kTextMargin));
     refresh(control);
@@ -59,7 +58,7 @@ EditPopup::EditPopup(HWND page, uint32_t definition, const LiveControl& control)
 
 EditPopup::~EditPopup() {
     // Messages sent while the popup goes must not reach this half-destroyed object.
-    SetWindowLongPtrA(host_.get(), GWLP_USERDATA, 0);
+    unbind_window_object(host_.get());
 }
 
 void EditPopup::follow(POINT page_origin) {
@@ -85,17 +84,6 @@ bool EditPopup::under(POINT screen) const {
     return IsWindowVisible(host_.get()) && GetWindowRect(host_.get(), &r) && PtInRect(&r, screen);
 }
 
-LRESULT CALLBACK EditPopup::host_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<EditPopup*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<EditPopup*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    if (!self || message == WM_NCCREATE) return DefWindowProcA(hwnd, message, wparam, lparam);
-    return self->handle(hwnd, message, wparam, lparam);
-}
-
 LRESULT EditPopup::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CTLCOLOREDIT:
@@ -113,13 +101,11 @@ LRESULT EditPopup::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         }
         break;
     case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
+        const PaintScope painting(hwnd);
         RECT r;
         GetClientRect(hwnd, &r);
-        FillRect(dc, &r, UniqueGdiObject<HBRUSH>(CreateSolidBrush(kFieldColour)).get());
-        FrameRect(dc, &r, UniqueGdiObject<HBRUSH>(CreateSolidBrush(kRimColour)).get());
-        EndPaint(hwnd, &ps);
+        FillRect(painting.dc(), &r, UniqueGdiObject<HBRUSH>(CreateSolidBrush(kFieldColour)).get());
+        FrameRect(painting.dc(), &r, UniqueGdiObject<HBRUSH>(CreateSolidBrush(kRimColour)).get());
         return 0;
     }
     case WM_CLOSE:  // Alt+F4 in a box closes its page

@@ -27,7 +27,6 @@ public:
     static void register_class();
 
 private:
-    static LRESULT CALLBACK host_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
     UniqueWindow host_;

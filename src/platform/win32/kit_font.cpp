@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "gdi_scope.h"
+#include "os_trace.h"
 #include "unique_handle.h"
 
 namespace skin {
@@ -18,31 +20,30 @@ Fonts& fonts() {
     return f;
 }
 
-LOGFONTA kit_logfont() {
+}  // namespace
+
+LOGFONTA kit_font_description(LONG weight, BYTE quality) {
     LOGFONTA lf{};
     lf.lfHeight = -12;
-    lf.lfWeight = FW_NORMAL;
+    lf.lfWeight = weight;
     lf.lfCharSet = GB2312_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = ANTIALIASED_QUALITY;
+    lf.lfQuality = quality;
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     lstrcpynA(lf.lfFaceName, "宋体", LF_FACESIZE);
     return lf;
 }
-
-}  // namespace
 
 HFONT kit_hfont() { return fonts().hfont.get(); }
 Gdiplus::Font& kit_font() { return *fonts().font; }
 
 void load_font() {
     if (fonts().font) return;
-    const LOGFONTA lf = kit_logfont();
-    fonts().hfont.reset(CreateFontIndirectA(&lf));
-    HDC screen = GetDC(nullptr);
-    fonts().font = std::make_unique<Gdiplus::Font>(screen, &lf);
-    ReleaseDC(nullptr, screen);
+    const LOGFONTA lf = kit_font_description(FW_NORMAL, ANTIALIASED_QUALITY);
+    fonts().hfont.reset(traced(CreateFontIndirectA(&lf), "CreateFontIndirectA"));
+    const WindowDc screen = window_dc(nullptr);
+    fonts().font = std::make_unique<Gdiplus::Font>(screen.get().second, &lf);
 }
 
 void release_font() {

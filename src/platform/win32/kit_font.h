@@ -7,6 +7,9 @@
 
 namespace skin {
 
+// The kit's font described for GDI: 宋体, 12 pixels high, GB2312 characters, at this weight and quality.
+LOGFONTA kit_font_description(LONG weight, BYTE quality);
+
 HFONT kit_hfont();
 Gdiplus::Font& kit_font();
 // Creates both; needs GDI+ running.

@@ -7,7 +7,9 @@
 #include "platform/pause.h"
 #include "platform/runtime/backend.h"
 #include "platform/runtime/dispatch.h"
+#include "os_trace.h"
 #include "unique_handle.h"
+#include "window_class.h"
 
 namespace message_loop {
 namespace {
@@ -32,14 +34,10 @@ LRESULT CALLBACK request_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
 }  // namespace
 
 void start() {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = request_proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kRequestClass;
-    RegisterClassExA(&wc);
-    request_window().reset(CreateWindowExA(0, kRequestClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                           GetModuleHandleA(nullptr), nullptr));
+    register_window_class(kRequestClass, request_proc, nullptr);
+    request_window().reset(traced(CreateWindowExA(0, kRequestClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                                  GetModuleHandleA(nullptr), nullptr),
+                                  "CreateWindowExA"));
 }
 
 void finish() { request_window().reset(); }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "os_trace.h"
 #include "platform/runtime/dispatch.h"
+#include "window_class.h"
 
 namespace backend {
 namespace {
@@ -17,8 +19,26 @@ bool clickable(const LiveControl& c) {
     return (c.def->kind == ControlKind::Button && !c.disabled) || c.def->kind == ControlKind::CheckBox;
 }
 
+// Hidden kinds have a place in the definitions but nothing on screen.
+bool shown(const LiveControl& c) {
+    return c.def->kind != ControlKind::WindowSkin && c.def->kind != ControlKind::ZipComponent;
+}
+
 bool contains(const Rect& r, POINT p) {
     return p.x >= r.left && p.x < r.left + r.width && p.y >= r.top && p.y < r.top + r.height;
+}
+
+// Where a control's drawing reaches: its place, and for a button one pixel more to the right and
+// below, where its pressed face sits.
+RECT reach(const LiveControl& c) {
+    const Rect& p = c.def->place;
+    const int pressed_shift = c.def->kind == ControlKind::Button ? 1 : 0;
+    return RECT{p.left, p.top, p.left + p.width + pressed_shift, p.top + p.height + pressed_shift};
+}
+
+bool overlaps(const RECT& a, const RECT& b) {
+    RECT common;
+    return IntersectRect(&common, &a, &b);
 }
 
 }  // namespace
@@ -28,13 +48,7 @@ POINT centred_origin(int width, int height) {
 }
 
 void PageView::register_class() {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kPageClass;
-    RegisterClassExA(&wc);
+    register_window_class(kPageClass, object_window_procedure<PageView, &PageView::handle>, IDC_ARROW);
 }
 
 PageView::PageView(LivePage& page)
@@ -60,25 +74,26 @@ PageView::PageView(LivePage& page)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    dib_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    bits_ = static_cast<uint32_t*>(bits);
-    dc_.reset(CreateCompatibleDC(nullptr));
-    SelectObject(dc_.get(), dib_.get());
+    dib_.reset(traced(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), "CreateDIBSection"));
+    if (dib_) bits_ = static_cast<uint32_t*>(bits);
+    dc_.reset(traced(CreateCompatibleDC(nullptr), "CreateCompatibleDC"));
+    dib_in_dc_ = select_object(dc_.get(), dib_.get());
 
     const POINT origin = centred_origin(width_, height_);
-    window_.reset(CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, kPageClass, "",
-                                  WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, origin.x, origin.y, width_, height_,
-                                  nullptr, nullptr, GetModuleHandleA(nullptr), this));
+    window_.reset(traced(CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, kPageClass, "",
+                                         WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, origin.x, origin.y, width_,
+                                         height_, nullptr, nullptr, GetModuleHandleA(nullptr), this),
+                         "CreateWindowExA"));
     for (const LiveControl& c : page.controls)
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c));
     follow_popups();
-    paint();
+    repaint(RECT{0, 0, width_, height_});
 }
 
 PageView::~PageView() {
     // Messages sent while the windows go must not reach this half-destroyed view.
-    SetWindowLongPtrA(window_.get(), GWLP_USERDATA, 0);
+    unbind_window_object(window_.get());
     popups_.clear();
     window_.reset();
 }
@@ -104,13 +119,22 @@ void PageView::refresh(const LiveControl& control) {
             if (p->control() == control.def->id) p->refresh(control);
         return;
     }
+    const int index = static_cast<int>(&control - page_.controls.data());
     if (control.def->kind == ControlKind::Button && control.disabled) {
         // A disabled button shows no pointer look and keeps no press.
-        const int index = static_cast<int>(&control - page_.controls.data());
         if (hover_ == index) hover_ = kNothing;
         if (pressed_ == index) pressed_ = kNothing;
     }
-    paint();
+    repaint(area_of(index));
+}
+
+RECT PageView::area_of(int target) const {
+    if (target == kCloseButton) {
+        const Rect& p = close_place_;
+        return RECT{p.left, p.top, p.left + p.width, p.top + p.height};
+    }
+    if (target >= 0) return reach(page_.controls[static_cast<size_t>(target)]);
+    return RECT{};
 }
 
 skin::Look PageView::look_of(int target) const {
@@ -119,21 +143,34 @@ skin::Look PageView::look_of(int target) const {
     return skin::Look::Normal;
 }
 
-void PageView::paint() {
-    std::memcpy(bits_, background_.data(), background_.size() * sizeof(uint32_t));
+// Everything that reaches into the area is drawn again in page order, clipped to the area, over the
+// panel: the pixels come out as a drawing of the whole page would leave them.
+void PageView::repaint(RECT area) {
+    const RECT page{0, 0, width_, height_};
+    if (!bits_ || !IntersectRect(&area, &area, &page)) return;
+    const size_t row_bytes = static_cast<size_t>(area.right - area.left) * sizeof(uint32_t);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const size_t at = static_cast<size_t>(y) * width_ + area.left;
+        std::memcpy(bits_ + at, background_.data() + at, row_bytes);
+    }
     {
         Gdiplus::Bitmap canvas(width_, height_, width_ * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(bits_));
         Gdiplus::Graphics g(&canvas);
         skin::prepare(g);
-        skin::paint_close_button(g, close_place_, look_of(kCloseButton));
-        for (size_t i = 0; i < page_.controls.size(); ++i)
-            skin::paint_control(g, page_.controls[i], look_of(static_cast<int>(i)));
+        g.SetClip(Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+        if (overlaps(area_of(kCloseButton), area)) skin::paint_close_button(g, close_place_, look_of(kCloseButton));
+        for (size_t i = 0; i < page_.controls.size(); ++i) {
+            const int target = static_cast<int>(i);
+            if (overlaps(area_of(target), area)) skin::paint_control(g, page_.controls[i], look_of(target));
+        }
     }
     GdiFlush();
     SIZE size{width_, height_};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    UpdateLayeredWindow(window_.get(), nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA);
+    UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA,
+                                   &area};
+    traced(UpdateLayeredWindowIndirect(window_.get(), &update), "UpdateLayeredWindowIndirect");
 }
 
 int PageView::target_at(POINT client) const {
@@ -145,10 +182,26 @@ int PageView::target_at(POINT client) const {
     return kNothing;
 }
 
+bool PageView::on_control(POINT client) const {
+    if (contains(close_place_, client)) return true;
+    for (const LiveControl& c : page_.controls)
+        if (shown(c) && contains(c.def->place, client)) return true;
+    return false;
+}
+
 void PageView::set_hover(int target) {
-    if (target == hover_) return;
-    hover_ = target;
-    paint();
+    if (target != hover_) set_pointer(target, pressed_);
+}
+
+void PageView::set_pointer(int hover, int pressed) {
+    RECT dirty{};
+    for (const int target : {hover_, pressed_, hover, pressed}) {
+        const RECT area = area_of(target);
+        UnionRect(&dirty, &dirty, &area);
+    }
+    hover_ = hover;
+    pressed_ = pressed;
+    repaint(dirty);
 }
 
 void PageView::follow_popups() {
@@ -172,21 +225,15 @@ void PageView::click(int target) {
     }
 }
 
-LRESULT CALLBACK PageView::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<PageView*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<PageView*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-    if (!self || message == WM_NCCREATE) return DefWindowProcA(hwnd, message, wparam, lparam);
-    return self->handle(hwnd, message, wparam, lparam);
-}
-
 // After a call into the core (a click or a close) the page may be destroyed: return at once.
 LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
     switch (message) {
+    case WM_NCHITTEST: {  // the page is moved by dragging any place that is no control
+        POINT client = at;
+        ScreenToClient(hwnd, &client);
+        return on_control(client) ? HTCLIENT : HTCAPTION;
+    }
     case WM_MOUSEMOVE:
         if (!tracking_leave_) {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
@@ -199,26 +246,21 @@ LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
         set_hover(kNothing);
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        pressed_ = target_at(at);
-        hover_ = pressed_;
-        if (pressed_ != kNothing) SetCapture(hwnd);
-        paint();
+    case WM_LBUTTONDBLCLK: {
+        const int target = target_at(at);
+        if (target != kNothing) SetCapture(hwnd);
+        set_pointer(target, target);
         return 0;
+    }
     case WM_LBUTTONUP: {
         const int target = pressed_;
-        pressed_ = kNothing;
+        set_pointer(target_at(at), kNothing);  // no press left for WM_CAPTURECHANGED to undo
         if (GetCapture() == hwnd) ReleaseCapture();
-        hover_ = target_at(at);
-        paint();
         if (target != kNothing && target == hover_) click(target);
         return 0;
     }
     case WM_CAPTURECHANGED:
-        if (pressed_ != kNothing) {
-            pressed_ = kNothing;
-            paint();
-        }
+        if (pressed_ != kNothing) set_pointer(hover_, kNothing);
         return 0;
     case WM_MOUSEWHEEL: {  // the long texts scroll under the pointer even without the focus
         const POINT screen{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};

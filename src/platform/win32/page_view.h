@@ -8,6 +8,7 @@
 
 #include "control_painter.h"
 #include "edit_popup.h"
+#include "gdi_scope.h"
 #include "platform/runtime/live_page.h"
 #include "unique_handle.h"
 
@@ -31,13 +32,18 @@ private:
     static constexpr int kNothing = -1;
     static constexpr int kCloseButton = -2;
 
-    static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
-    void paint();
+    // Draws the page's look anew inside `area` (page coordinates) and shows just that part.
+    void repaint(RECT area);
+    // Where a target's looks can reach: what must be drawn anew when its look changes.
+    RECT area_of(int target) const;
     skin::Look look_of(int target) const;
     int target_at(POINT client) const;
+    bool on_control(POINT client) const;
     void set_hover(int target);
+    // Takes the new pointer state and repaints the targets whose look it can change.
+    void set_pointer(int hover, int pressed);
     // Carries out a click; `this` may be gone afterwards.
     void click(int target);
     void follow_popups();
@@ -47,11 +53,13 @@ private:
     const uint32_t definition_;
     const int width_, height_;
     Rect close_place_;
-    // The panel drawn at page size once, copied under the controls at every paint.
+    // The panel drawn at page size once, copied under the controls wherever they are drawn anew.
     std::vector<uint32_t> background_;
+    // The page as shown, kept between repaints: a change redraws only its own area here.
     UniqueGdiObject<HBITMAP> dib_;
-    uint32_t* bits_ = nullptr;
+    uint32_t* bits_ = nullptr;  // null when the bitmap could not be made: the page is not drawn
     UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc_;
+    SelectedObject dib_in_dc_;
     UniqueWindow window_;
     std::vector<std::unique_ptr<EditPopup>> popups_;
     int hover_ = kNothing;

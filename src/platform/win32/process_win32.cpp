@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "os_trace.h"
 #include "platform/process.h"
 #include "unique_handle.h"
 
@@ -35,8 +36,9 @@ int run_program(const std::string& program, bool wait, int show_mode) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = show_command(show_mode);
     PROCESS_INFORMATION created{};
-    if (!CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &created)) {
+    if (!traced(CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &created),
+                "CreateProcessA")) {
         return 0;
     }
     UniqueKernelHandle process(created.hProcess);

@@ -6,6 +6,7 @@
 
 #include "code_page.h"
 #include "disabled_thread_windows.h"
+#include "os_trace.h"
 #include "platform/shell.h"
 #include "unique_handle.h"
 
@@ -17,7 +18,9 @@ constexpr CLSID kShellLinkClass = {0x00021401, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x
 std::string special_folder_path(int folder) {
     if (folder != kFolderDesktop) return {};
     char path[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathA(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE) || !path[0]) return {};
+    if (!traced(SHGetSpecialFolderPathA(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE), "SHGetSpecialFolderPathA") ||
+        !path[0])
+        return {};
     std::string result = path;
     if (result.back() != '\\') result += '\\';
     return result;

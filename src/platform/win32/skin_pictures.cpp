@@ -9,69 +9,45 @@
 #include "platform/runtime/dispatch.h"
 #include "unique_handle.h"
 
-#define SKIN_BYTES(name) extern "C" const unsigned char skin_##name##_begin[], skin_##name##_end[];
-SKIN_BYTES(brand_panel)
-SKIN_BYTES(plain_panel)
-SKIN_BYTES(button_start_1) SKIN_BYTES(button_start_2) SKIN_BYTES(button_start_3)
-SKIN_BYTES(button_back_1) SKIN_BYTES(button_back_2) SKIN_BYTES(button_back_3)
-SKIN_BYTES(button_next_1) SKIN_BYTES(button_next_2) SKIN_BYTES(button_next_3)
-SKIN_BYTES(button_leave_1) SKIN_BYTES(button_leave_2) SKIN_BYTES(button_leave_3)
-SKIN_BYTES(button_browse_1) SKIN_BYTES(button_browse_2) SKIN_BYTES(button_browse_3)
-SKIN_BYTES(button_finish_1)
-SKIN_BYTES(close_1) SKIN_BYTES(close_2) SKIN_BYTES(close_3)
-SKIN_BYTES(progress_track) SKIN_BYTES(progress_bar)
-#undef SKIN_BYTES
+#define SKIN_PICTURE(name, set) extern "C" const unsigned char skin_##name##_begin[], skin_##name##_end[];
+#include "skin_picture_list.h"
+#undef SKIN_PICTURE
 
 namespace skin {
 namespace {
 
 constexpr char kPicturesUnreadable[] = "皮肤图片数据损坏";
 
+// One picture's bytes and the set it belongs to.
 struct Png {
     const unsigned char* begin;
     const unsigned char* end;
-};
-#define PNG(name) Png{skin_##name##_begin, skin_##name##_end}
-
-// Every picture set in one table: its first picture's slot and how many it has.
-struct PictureSet {
     Picture set;
-    int first;
-    int count;
 };
 
 constexpr Png kPngs[] = {
-    PNG(brand_panel), PNG(plain_panel),
-    PNG(button_start_1), PNG(button_start_2), PNG(button_start_3),
-    PNG(button_back_1), PNG(button_back_2), PNG(button_back_3),
-    PNG(button_next_1), PNG(button_next_2), PNG(button_next_3),
-    PNG(button_leave_1), PNG(button_leave_2), PNG(button_leave_3),
-    PNG(button_browse_1), PNG(button_browse_2), PNG(button_browse_3),
-    PNG(button_finish_1),
-    PNG(close_1), PNG(close_2), PNG(close_3),
-    PNG(progress_track), PNG(progress_bar),
+#define SKIN_PICTURE(name, set) Png{skin_##name##_begin, skin_##name##_end, Picture::set},
+#include "skin_picture_list.h"
+#undef SKIN_PICTURE
 };
-#undef PNG
 
-constexpr PictureSet kSets[] = {
-    {Picture::BrandPanel, 0, 1},        {Picture::PlainPanel, 1, 1},
-    {Picture::ButtonStartWizard, 2, 3}, {Picture::ButtonBack, 5, 3},
-    {Picture::ButtonNext, 8, 3},        {Picture::ButtonLeave, 11, 3},
-    {Picture::ButtonBrowse, 14, 3},     {Picture::ButtonFinish, 17, 1},
-    {Picture::ProgressTrack, 21, 1},
+// Each picture's place in kPngs, by its name.
+enum Slot : int {
+#define SKIN_PICTURE(name, set) slot_##name,
+#include "skin_picture_list.h"
+#undef SKIN_PICTURE
+    kPictureCount
 };
-constexpr int kClose = 18;
-constexpr int kProgressBar = 22;
-constexpr int kPictureCount = static_cast<int>(std::size(kPngs));
 
 std::array<std::unique_ptr<Gdiplus::Bitmap>, kPictureCount>& decoded() {
     static std::array<std::unique_ptr<Gdiplus::Bitmap>, kPictureCount> pictures;
     return pictures;
 }
 
-const PictureSet& set_of(Picture set) {
-    for (const PictureSet& s : kSets)
-        if (s.set == set) return s;
+// Where a set's faces start in kPngs.
+int first_slot(Picture set) {
+    for (int i = 0; i < kPictureCount; ++i)
+        if (set != Picture::None && kPngs[i].set == set) return i;
     runtime::fatal(0, kPicturesUnreadable);
 }
 
@@ -92,16 +68,19 @@ std::unique_ptr<Gdiplus::Bitmap> decode(const Png& png) {
 
 }  // namespace
 
-int face_count(Picture set) { return set_of(set).count; }
-
-Gdiplus::Bitmap& picture(Picture set, int index) {
-    const PictureSet& s = set_of(set);
-    return *decoded()[s.first + (index < s.count ? index : 0)];
+int face_count(Picture set) {
+    int count = 0;
+    for (int i = first_slot(set); i < kPictureCount && kPngs[i].set == set; ++i) ++count;
+    return count;
 }
 
-Gdiplus::Bitmap& close_picture(CloseLook look) { return *decoded()[kClose + static_cast<int>(look)]; }
+Gdiplus::Bitmap& picture(Picture set, int index) {
+    return *decoded()[first_slot(set) + (index < face_count(set) ? index : 0)];
+}
+
+Gdiplus::Bitmap& close_picture(CloseLook look) { return *decoded()[slot_close_1 + static_cast<int>(look)]; }
 Gdiplus::Bitmap& progress_track() { return picture(Picture::ProgressTrack); }
-Gdiplus::Bitmap& progress_bar() { return *decoded()[kProgressBar]; }
+Gdiplus::Bitmap& progress_bar() { return *decoded()[slot_progress_bar]; }
 
 void load_pictures() {
     for (int i = 0; i < kPictureCount; ++i) {

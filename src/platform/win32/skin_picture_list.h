@@ -1,0 +1,27 @@
+/* The skin's pictures, one line each: SKIN_PICTURE(name, set). The bytes come from NAME.png under
+   src/data/pictures; SET is the Picture a page or button names, or None for the kit's own close
+   button and progress bar. The faces of a set follow each other: white, coral, grey. Read by the
+   assembler that embeds the bytes and by the C++ that decodes them, so it holds no C++ comment. */
+SKIN_PICTURE(brand_panel, BrandPanel)
+SKIN_PICTURE(plain_panel, PlainPanel)
+SKIN_PICTURE(button_start_1, ButtonStartWizard)
+SKIN_PICTURE(button_start_2, ButtonStartWizard)
+SKIN_PICTURE(button_start_3, ButtonStartWizard)
+SKIN_PICTURE(button_back_1, ButtonBack)
+SKIN_PICTURE(button_back_2, ButtonBack)
+SKIN_PICTURE(button_back_3, ButtonBack)
+SKIN_PICTURE(button_next_1, ButtonNext)
+SKIN_PICTURE(button_next_2, ButtonNext)
+SKIN_PICTURE(button_next_3, ButtonNext)
+SKIN_PICTURE(button_leave_1, ButtonLeave)
+SKIN_PICTURE(button_leave_2, ButtonLeave)
+SKIN_PICTURE(button_leave_3, ButtonLeave)
+SKIN_PICTURE(button_browse_1, ButtonBrowse)
+SKIN_PICTURE(button_browse_2, ButtonBrowse)
+SKIN_PICTURE(button_browse_3, ButtonBrowse)
+SKIN_PICTURE(button_finish_1, ButtonFinish)
+SKIN_PICTURE(close_1, None)
+SKIN_PICTURE(close_2, None)
+SKIN_PICTURE(close_3, None)
+SKIN_PICTURE(progress_track, ProgressTrack)
+SKIN_PICTURE(progress_bar, None)
