@@ -202,3 +202,39 @@ TEST_F(InstallRoad, CancelledLeaveDuringThePauseLetsTheInstallationGoOn) {
     EXPECT_EQ(run_program(), 0);
     EXPECT_TRUE(recorded("run_program").empty());  // closing the frame starts nothing
 }
+
+// A settings or database write that fails after a sound extraction is a failed installation.
+struct LateFailure {
+    const char* what;
+    const char* operation;
+    int nth;
+};
+
+class InstallRoadLateFailure : public InstallRoad, public ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(InstallRoadLateFailure, ShowsTheFailureAndStaysOnThePage) {
+    headless::fail_call(GetParam().operation, GetParam().nth);
+    start_installation("D:\\late");
+    then([] {
+        EXPECT_EQ(text_of(page::kInstall, install::kStatusLine), kFailed);
+        EXPECT_FALSE(window_stays(page::kFinish.definition));
+        EXPECT_EQ(property(page::kInstall, install::kStart, kPropButtonDisabled), 1);
+        EXPECT_EQ(property(page::kInstall, install::kBack, kPropButtonDisabled), 1);
+        EXPECT_EQ(property(page::kInstall, install::kLeave, kPropButtonDisabled), 0);
+    });
+    headless::queue_confirm_answer(1);
+    click(page::kInstall, install::kLeave);
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"正在开始安装程序......", "程序配置释放成功，正在进行解压....",
+                                                    "正在写入配置文件", kFailed}));
+    EXPECT_EQ(recorded("write_ini_value").size(), 26u);  // the other writes still made
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, InstallRoadLateFailure,
+    ::testing::Values(LateFailure{"first_settings_write", "write_ini_value", 1},
+                      LateFailure{"last_config_write", "write_ini_value", 13},
+                      LateFailure{"last_restore_write", "write_ini_value", 26},
+                      LateFailure{"first_database_write", "db_file_write", 1},
+                      LateFailure{"last_database_write", "db_file_write", 5}),
+    [](const auto& info) { return std::string(info.param.what); });

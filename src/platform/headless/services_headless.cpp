@@ -44,7 +44,7 @@ int make_sure_directory_path_exists(const std::string& path) {
 int write_ini_value(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value) {
     record("write_ini_value", {file, section, key, value});
-    return 1;
+    return headless::call_fails("write_ini_value") ? 0 : 1;
 }
 
 std::string special_folder_path(int folder) {
