@@ -9,6 +9,8 @@ packages=(
   xvfb xauth xdotool x11-utils xcompmgr imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
 )
+# `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone.
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
