@@ -1,10 +1,12 @@
 // The ZIP component's extraction: results, progress events, files on disk, refused entries.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -231,11 +233,38 @@ TEST_F(ZipExtract, FileInAMissingFolderFails) {
     EXPECT_EQ(events_, (std::vector<Event>{{"", 100}}));
 }
 
+// For root no permission bit stops a write: the extraction runs as an ordinary user then.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const fs::path& tree) {
+        if (::geteuid() != 0) return;
+        for (const auto& e : fs::recursive_directory_iterator(tree))
+            if (::lchown(e.path().c_str(), kNobody, kNobody) != 0) return;
+        switched_ = ::lchown(tree.c_str(), kNobody, kNobody) == 0 && ::setegid(kNobody) == 0 &&
+                    ::seteuid(kNobody) == 0;
+    }
+    ~OrdinaryUser() {
+        if (switched_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_ = false;
+};
+
 TEST_F(ZipExtract, ReplacesAReadOnlyFileAndLeavesItWritable) {
     write_zip(archive(), {file("a.txt", "new")});
     fs::create_directories(out(""));
     write_bytes(out("a.txt"), "old and longer");
     fs::permissions(out("a.txt"), fs::perms::owner_read | fs::perms::group_read);
+    OrdinaryUser user(root_);
+    const int probe = ::open(out("a.txt").c_str(), O_WRONLY);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "a read-only file does not stop a write here (root, and no other user to be)";
+    }
 
     ASSERT_EQ(run(), zipcore::kExtracted);
 
