@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # The Windows build that Wine can run here: the product's 32-bit one, or its 64-bit twin.
 WINTEST = $(shell bash scripts/windows-test-build.sh)
 
-.PHONY: deps native win32 wintest run test bench
+.PHONY: deps native win32 wintest run test bench fuzz
 
 deps:
 	bash scripts/install-deps.sh
@@ -39,3 +39,16 @@ bench: wintest
 	cmake --build build/bench -j$(JOBS)
 	for b in build/bench/bench/*_bench; do $$b; done
 	bash bench/wine_bench.sh build/$(WINTEST)
+
+# Fuzzing, apart from `make test`: clang's libFuzzer under sanitizers, FUZZ_SECONDS per target.
+# New inputs go to build/fuzz/corpus; the seeds in fuzz/seeds stay as they are.
+FUZZ_SECONDS ?= 300
+fuzz:
+	bash scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S fuzz -B build/fuzz >/dev/null
+	cmake --build build/fuzz -j$(JOBS)
+	for t in archive database; do \
+	  mkdir -p build/fuzz/corpus/$$t && \
+	  build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    build/fuzz/corpus/$$t fuzz/seeds/$$t || exit 1; \
+	done

@@ -10,6 +10,8 @@ packages=(
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
   libarchive-tools 7zip
 )
+# `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone.
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,14 +11,20 @@ constexpr int kPasses = 5;
 constexpr int kTypeMismatch = 5;
 }  // namespace
 
-void FixUpPrizeDatabase() {
-    if (db_open(install_path(kDatabaseTail), kAlias) != 1) return;
+bool FixUpPrizeDatabase() {
+    // Missing, or not a database of ours: nothing of the installation depends on it.
+    if (db_open(install_path(kDatabaseTail), kAlias) != 1) return true;
     db_go_first();
+    bool all_written = true;
     for (int pass = 1; pass <= kPasses; ++pass) {
         const DbValue value = db_read_field(kPictureField, kAlias);
         const std::string* picture = std::get_if<std::string>(&value);
         if (!picture) raise_runtime_error(kTypeMismatch);
-        db_write_field(kPictureField, install_folder_text() + *picture);
-        db_skip();
+        const int written = db_write_field(kPictureField, install_folder_text() + *picture);
+        // A record stood here exactly when the skip moves on from it; past the last record
+        // a pass has nothing to write.
+        const bool on_a_record = db_skip() == 1;
+        if (on_a_record && written != 1) all_written = false;
     }
+    return all_written;
 }

@@ -28,14 +28,19 @@ constexpr DefaultSetting kDefaults[] = {
     {"奖品", "六等奖", "50寸液晶电视一台|", "\\qinsui\\img\\tv.jpg"},
 };
 
-void write_defaults(const std::string& file) {
+// Every row is written, whatever an earlier write gave; true when all were.
+bool write_defaults(const std::string& file) {
+    bool all_written = true;
     for (const DefaultSetting& row : kDefaults)
-        write_ini_value(file, row.section, row.key, row.prize + install_folder_text() + row.tail);
+        if (write_ini_value(file, row.section, row.key, row.prize + install_folder_text() + row.tail) == 0)
+            all_written = false;
+    return all_written;
 }
 
 }  // namespace
 
-void WriteDefaultSettings(const std::string& settings_path, const std::string& restore_path) {
-    write_defaults(settings_path);
-    write_defaults(restore_path);
+bool WriteDefaultSettings(const std::string& settings_path, const std::string& restore_path) {
+    const bool settings_written = write_defaults(settings_path);
+    const bool restore_written = write_defaults(restore_path);
+    return settings_written && restore_written;
 }

@@ -57,8 +57,11 @@ void RunInstallation() {
 
     delete_file(install_path(kArchiveTail));
     show_status(kWritingSettings);
-    WriteDefaultSettings(settings_path, restore_path);
-    FixUpPrizeDatabase();
+    // A tree whose settings or database still hold relative paths is no installation: the
+    // application would look for its files at the drive root.
+    const bool settings_written = WriteDefaultSettings(settings_path, restore_path);
+    const bool database_fixed = FixUpPrizeDatabase();
+    if (!settings_written || !database_fixed) return show_status(kFailed);
 
     show_status(kSucceeded);
     load_window(page::kFinish);

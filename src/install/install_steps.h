@@ -3,7 +3,8 @@
 
 #include <string>
 
-// Writes the thirteen default settings into both settings files; results ignored.
-void WriteDefaultSettings(const std::string& settings_path, const std::string& restore_path);
+// Writes the thirteen default settings into both settings files; false when any write failed.
+bool WriteDefaultSettings(const std::string& settings_path, const std::string& restore_path);
 // Puts the installation folder in front of the prize pictures of the first five records.
-void FixUpPrizeDatabase();
+// A database that cannot be opened is skipped (true); false when a record's write failed.
+bool FixUpPrizeDatabase();

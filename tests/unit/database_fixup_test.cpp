@@ -58,22 +58,22 @@ protected:
 TEST_F(DatabaseFixUp, FewerAndMoreRecordsThanFivePasses) {
     const std::string d = dir_.string();
     write_table(database(), {"\\a.jpg", "", "\\c.jpg"}, edb::FieldType::Text);
-    FixUpPrizeDatabase();
+    EXPECT_TRUE(FixUpPrizeDatabase());  // passes past the last record write nothing, and fail nothing
     headless::reset();  // a new process: the database is open no more
     EXPECT_EQ(pictures_in(database(), 3), (std::vector<std::string>{d + "\\a.jpg", d, d + "\\c.jpg"}));
 
     headless::reset();
     write_table(database(), {"1", "2", "3", "4", "5", "6", "7"}, edb::FieldType::Text);
-    FixUpPrizeDatabase();
+    EXPECT_TRUE(FixUpPrizeDatabase());
     headless::reset();
     EXPECT_EQ(pictures_in(database(), 7), (std::vector<std::string>{d + "1", d + "2", d + "3", d + "4", d + "5", "6", "7"}));
 }
 
 TEST_F(DatabaseFixUp, MissingOrForeignDatabaseIsSkipped) {
-    FixUpPrizeDatabase();  // no file
+    EXPECT_TRUE(FixUpPrizeDatabase());  // no file
     fs::create_directories(database().parent_path());
     std::ofstream(database()) << "not a database";
-    FixUpPrizeDatabase();
+    EXPECT_TRUE(FixUpPrizeDatabase());
     std::ifstream in(database());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a database");
 }

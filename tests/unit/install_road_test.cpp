@@ -1,5 +1,6 @@
 // The installation road on the headless backend: real files under a temporary drive root.
 #include <filesystem>
+#include <set>
 
 #include "platform/db.h"
 #include "program_driver.h"
@@ -125,6 +126,10 @@ TEST_F(InstallRoad, PathsAreFolderTextPlusTailWithoutNormalising) {
         click(page::kFinish, finish::kFinish);
         EXPECT_EQ(run_program(), 0);
         EXPECT_EQ(recorded("make_sure_directory_path_exists"), std::vector<std::string>{c.creation});
+        for (const auto& call : headless::calls())
+            if (call.name == "create_shortcut") {
+                EXPECT_EQ(call.args[1], c.target_link);
+            }
         EXPECT_EQ(recorded("write_file"), std::vector<std::string>{c.archive});
         EXPECT_EQ(recorded("delete_file"), std::vector<std::string>{c.archive});
         EXPECT_TRUE(recorded("run_program").empty());
@@ -143,6 +148,28 @@ TEST_F(InstallRoad, PathsAreFolderTextPlusTailWithoutNormalising) {
                   std::vector<std::string>(values.begin() + 13, values.end()));
         EXPECT_EQ(fs::exists(host(c.folder + "\\qinsui.exe")), true);
     }
+}
+
+// What a user watches during the road: the pause, then each entry's path and its percentage.
+TEST_F(InstallRoad, PauseOf5000MsThenEachEntryPathWithTheEventsPercentage) {
+    start_installation("D:\\Program Files\\draw");
+    close_frame(page::kFinish);
+    EXPECT_EQ(run_program(), 0);
+
+    EXPECT_EQ(recorded("pause"), std::vector<std::string>{"5000"});
+    std::vector<std::string> paths;
+    for (const auto& c : headless::calls())
+        if (c.name == "label" && c.args[0].find('\\') != std::string::npos) paths.push_back(c.args[0]);
+    ASSERT_EQ(paths.size(), 152u);
+    EXPECT_EQ(paths[0], "D:\\Program Files\\draw\\update.exe");
+    EXPECT_EQ(paths[1], "D:\\Program Files\\draw\\qinsui.exe");
+    EXPECT_EQ(paths[2], "D:\\Program Files\\draw\\qinsui\\");
+    EXPECT_EQ(paths[151], paths[150]);  // the final event shows the last entry again
+    EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), 151u);
+    std::vector<std::string> expected_bar;
+    for (int i = 0; i < 151; ++i) expected_bar.push_back(std::to_string(i * 100 / 151));
+    expected_bar.push_back("100");
+    EXPECT_EQ(recorded("progress"), expected_bar);
 }
 
 TEST_F(InstallRoad, FailedWriteOutStaysOnThePageWithNothingFurther) {
@@ -202,3 +229,39 @@ TEST_F(InstallRoad, CancelledLeaveDuringThePauseLetsTheInstallationGoOn) {
     EXPECT_EQ(run_program(), 0);
     EXPECT_TRUE(recorded("run_program").empty());  // closing the frame starts nothing
 }
+
+// A settings or database write that fails after a sound extraction is a failed installation.
+struct LateFailure {
+    const char* what;
+    const char* operation;
+    int nth;
+};
+
+class InstallRoadLateFailure : public InstallRoad, public ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(InstallRoadLateFailure, ShowsTheFailureAndStaysOnThePage) {
+    headless::fail_call(GetParam().operation, GetParam().nth);
+    start_installation("D:\\late");
+    then([] {
+        EXPECT_EQ(text_of(page::kInstall, install::kStatusLine), kFailed);
+        EXPECT_FALSE(window_stays(page::kFinish.definition));
+        EXPECT_EQ(property(page::kInstall, install::kStart, kPropButtonDisabled), 1);
+        EXPECT_EQ(property(page::kInstall, install::kBack, kPropButtonDisabled), 1);
+        EXPECT_EQ(property(page::kInstall, install::kLeave, kPropButtonDisabled), 0);
+    });
+    headless::queue_confirm_answer(1);
+    click(page::kInstall, install::kLeave);
+    EXPECT_EQ(run_program(), 0);
+    EXPECT_EQ(statuses(), (std::vector<std::string>{"正在开始安装程序......", "程序配置释放成功，正在进行解压....",
+                                                    "正在写入配置文件", kFailed}));
+    EXPECT_EQ(recorded("write_ini_value").size(), 26u);  // the other writes still made
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, InstallRoadLateFailure,
+    ::testing::Values(LateFailure{"first_settings_write", "write_ini_value", 1},
+                      LateFailure{"last_config_write", "write_ini_value", 13},
+                      LateFailure{"last_restore_write", "write_ini_value", 26},
+                      LateFailure{"first_database_write", "db_file_write", 1},
+                      LateFailure{"last_database_write", "db_file_write", 5}),
+    [](const auto& info) { return std::string(info.param.what); });

@@ -73,6 +73,24 @@ TEST_F(ProgramTest, LoopReturnsAtOnceWithNoWindowAndALateDestroyPostsNoQuit) {
     runtime::user_close(page::kWelcome.definition);  // gone before the loop: no quit posted
     run_message_loop();                               // no window: returns at once
     EXPECT_FALSE(window_stays(page::kWelcome.definition));
+
+    // A quit posted back then would end this loop before the user's action.
+    load_window(page::kLicence);
+    close_frame(page::kLicence);
+    run_message_loop();
+    EXPECT_FALSE(window_stays(page::kLicence.definition));
+}
+
+TEST_F(ProgramTest, FirstWindowThatCannotBeLoadedIsFatal) {
+    start_runtime();
+    int code = 0;
+    try {
+        load_first_window(0xBAD);
+    } catch (const headless::ProcessExit& exit) {
+        code = exit.code;
+    }
+    EXPECT_EQ(code, -1);
+    EXPECT_EQ(recorded("error_box"), std::vector<std::string>{"运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n"});
 }
 
 TEST_F(ProgramTest, ProgressBarHoldsItsPositionBetweenTheEnds) {

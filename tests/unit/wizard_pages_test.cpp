@@ -1,4 +1,5 @@
 // The page model as a user meets it: switching, rebuilding, closing, leaving, the licence gate.
+#include "data/leave_box.h"
 #include "program_driver.h"
 
 using namespace test;
@@ -163,6 +164,20 @@ TEST_F(ProgramTest, LeaveAsksAndOnlyConfirmEndsTheProgram) {
         }
         EXPECT_EQ(recorded("confirm_box").size(), 3u);
     }
+}
+
+TEST_F(ProgramTest, LeaveBoxHasTheGiftAsWindowIconAndTheWarningAsPicture) {
+    click(page::kWelcome, welcome::kForward);
+    headless::queue_confirm_answer(1);
+    click(page::kLicence, licence::kLeave);
+    EXPECT_EQ(run_program(), 0);
+    ASSERT_NE(LeaveBoxIcon.length(), LeaveBoxPicture.length());
+    for (const auto& c : headless::calls())
+        if (c.name == "confirm_box_images") {
+            EXPECT_EQ(c.args, (std::vector<std::string>{std::to_string(LeaveBoxIcon.length()),
+                                                        std::to_string(LeaveBoxPicture.length())}));
+        }
+    EXPECT_EQ(recorded("confirm_box_images").size(), 1u);
 }
 
 TEST_F(ProgramTest, LoadingAPageThatIsAboutToGoBuildsItAfreshAndKeepsTheProgramRunning) {

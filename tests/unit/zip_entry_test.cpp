@@ -31,8 +31,19 @@ TEST(ZipEntryPath, RefusesNamesThatLeaveTheTarget) {
     const char* refused[] = {"../evil.txt", "a/../../evil.txt", "a\\..\\b", "..", "a/..",
                              "/etc/passwd", "\\windows\\x", "C:/x.txt", "c:evil"};
     for (const char* name : refused) EXPECT_FALSE(is_safe_entry_name(name)) << name;
-    const char* accepted[] = {"update.exe", "qinsui/", "qinsui/img/新建文件夹/a.png",
-                              "..a", "a..", "a/.../b", "./a", "ab:c"};
+    const char* accepted[] = {"update.exe", "qinsui/", "qinsui/img/新建文件夹/a.png", "..a", "ab:c"};
+    for (const char* name : accepted) EXPECT_TRUE(is_safe_entry_name(name)) << name;
+}
+
+// Names Windows would not write as the file they show: a device, a cut or a trimmed name.
+TEST(ZipEntryPath, RefusesNamesWindowsWouldNotWriteAsNamed) {
+    const std::string refused[] = {"NUL", "nul.txt", "AUX", "COM1", "com9.tar.gz", "LpT1", "lpt0.x",
+                                   "con", "PRN.ini", "Nul .txt", "sub/aux/a.txt", "a/CON/",
+                                   "a\\com3.log", std::string("a\0b.txt", 7), std::string("\0", 1),
+                                   "a.", "a ", "a/b./c", "dir /x", "a..", "a/.../b", "./a"};
+    for (const std::string& name : refused) EXPECT_FALSE(is_safe_entry_name(name)) << name;
+    const char* accepted[] = {"nullx.txt", "com10", "COM", "console.ini", "lpt", "auxiliary/a",
+                              "a.nul", "my con.txt", "a b", ".a", "comx.txt", "qinsui/img/1.jpg"};
     for (const char* name : accepted) EXPECT_TRUE(is_safe_entry_name(name)) << name;
 }
 

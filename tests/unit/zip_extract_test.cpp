@@ -1,10 +1,12 @@
 // The ZIP component's extraction: results, progress events, files on disk, refused entries.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -231,11 +233,38 @@ TEST_F(ZipExtract, FileInAMissingFolderFails) {
     EXPECT_EQ(events_, (std::vector<Event>{{"", 100}}));
 }
 
+// For root no permission bit stops a write: the extraction runs as an ordinary user then.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const fs::path& tree) {
+        if (::geteuid() != 0) return;
+        for (const auto& e : fs::recursive_directory_iterator(tree))
+            if (::lchown(e.path().c_str(), kNobody, kNobody) != 0) return;
+        switched_ = ::lchown(tree.c_str(), kNobody, kNobody) == 0 && ::setegid(kNobody) == 0 &&
+                    ::seteuid(kNobody) == 0;
+    }
+    ~OrdinaryUser() {
+        if (switched_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool switched_ = false;
+};
+
 TEST_F(ZipExtract, ReplacesAReadOnlyFileAndLeavesItWritable) {
     write_zip(archive(), {file("a.txt", "new")});
     fs::create_directories(out(""));
     write_bytes(out("a.txt"), "old and longer");
     fs::permissions(out("a.txt"), fs::perms::owner_read | fs::perms::group_read);
+    OrdinaryUser user(root_);
+    const int probe = ::open(out("a.txt").c_str(), O_WRONLY);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "a read-only file does not stop a write here (root, and no other user to be)";
+    }
 
     ASSERT_EQ(run(), zipcore::kExtracted);
 
@@ -343,6 +372,143 @@ TEST_F(ZipExtract, ComponentSharesOneCurrentPathAcrossComponents) {
     write_zip(archive(), {file("a.txt", "a")});
     EXPECT_EQ(zip_extract({0xDEAD, 1}, program_path("test.zip"), target()), 1);
     EXPECT_EQ(zip_current_path({0xBEEF, 2}), target() + "\\a.txt");
+}
+
+// Archives put together byte by byte, for faults no ZIP writer makes: stored entries only.
+std::string le16(uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+
+uint32_t crc_of(const std::string& data) {
+    return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+}
+
+std::string local_entry(const std::string& name, const std::string& data) {
+    return "PK\x03\x04" + le16(10) + le16(0) + le16(0) + le32(0) + le32(crc_of(data)) + le32(data.size()) +
+           le32(data.size()) + le16(name.size()) + le16(0) + name + data;
+}
+
+// A central record for an entry stored as local_entry(<a name of this length>, data) at the offset.
+std::string central_record(const std::string& name, const std::string& data, size_t offset,
+                           bool is_folder = false) {
+    return "PK\x01\x02" + le16(20) + le16(10) + le16(0) + le16(0) + le32(0) + le32(crc_of(data)) +
+           le32(data.size()) + le32(data.size()) + le16(name.size()) + le16(0) + le16(0) + le16(0) + le16(0) +
+           le32(is_folder ? kFolderAttributes : kFileAttributes) + le32(offset) + name;
+}
+
+std::string end_record(uint32_t count, size_t directory_size, size_t directory_offset) {
+    return "PK\x05\x06" + le16(0) + le16(0) + le16(count) + le16(count) + le32(directory_size) +
+           le32(directory_offset) + le16(0);
+}
+
+struct RawEntry {
+    std::string name, data;
+    bool is_folder = false;
+};
+
+// Entries back to back, then their central records and an end record that counts `count`.
+std::string raw_zip(const std::vector<RawEntry>& entries, uint32_t count) {
+    std::string locals, central;
+    for (const RawEntry& e : entries) {
+        central += central_record(e.name, e.data, locals.size(), e.is_folder);
+        locals += local_entry(e.name, e.data);
+    }
+    return locals + central + end_record(count, central.size(), locals.size());
+}
+
+// Unsafe archives fail as a name leaving the target does: nothing goes outside it, and a
+// file that stood there before is kept.
+class UnsafeArchive : public ZipExtract {
+protected:
+    void expect_refused(const std::string& zip, const std::vector<Event>& events, const char* what) {
+        fs::remove_all(out(""));
+        fs::create_directories(out(""));
+        write_bytes(out("kept.txt"), "from before");
+        write_bytes(archive(), zip);
+        events_.clear();
+        EXPECT_EQ(run(), zipcore::kFailed) << what;
+        EXPECT_EQ(events_, events) << what;
+        EXPECT_EQ(read_bytes(out("kept.txt")), "from before") << what;
+        size_t outside = 0;
+        for (const auto& e : fs::directory_iterator(root_)) outside += e.path() != archive() && e.path() != root_ / "out";
+        EXPECT_EQ(outside, 0u) << what;
+    }
+};
+
+TEST_F(UnsafeArchive, NamesWindowsWouldNotWriteAsNamedAreRefused) {
+    const std::string names[] = {"NUL", "nul.txt", "AUX", "COM1", "sub/lpt1.log", "Con/a.txt",
+                                 std::string("a\0b.txt", 7), "a.", "a ", "dir./a.txt"};
+    const std::string sub = target() + "\\sub\\";
+    for (const std::string& name : names) {
+        expect_refused(raw_zip({{"sub/", "", true}, {name, "data"}}, 2), {{sub, 0}, {sub, 100}}, name.c_str());
+        std::vector<fs::path> written;
+        for (const auto& e : fs::recursive_directory_iterator(out(""))) written.push_back(e.path());
+        EXPECT_EQ(written.size(), 2u) << name;  // sub and kept.txt
+    }
+}
+
+// Many central records pointing at one local entry: a small archive that would unpack to
+// gigabytes. Refused before anything is written.
+TEST_F(UnsafeArchive, EntriesSharingLocalDataAreRefusedBeforeAnythingIsWritten) {
+    const std::string data(1000, 'b');
+    const std::string one = local_entry("b0.txt", data);
+    std::string central;
+    for (int i = 0; i < 3; ++i) central += central_record("b" + std::to_string(i) + ".txt", data, 0);
+    const std::string bomb = one + central + end_record(3, central.size(), one.size());
+
+    // A second entry hidden inside the first one's stored data.
+    const std::string inner = local_entry("i.txt", "inner");
+    const std::string outer_data = "xx" + inner + "yy";
+    const std::string outer = local_entry("o.txt", outer_data);
+    const std::string nested_central =
+        central_record("o.txt", outer_data, 0) + central_record("i.txt", "inner", 30 + 5 + 2);
+    const std::string nested = outer + nested_central + end_record(2, nested_central.size(), outer.size());
+
+    expect_refused(bomb, {{"", 0}}, "three records on one local entry");
+    expect_refused(nested, {{"", 0}}, "an entry inside another's data");
+    EXPECT_FALSE(fs::exists(out("o.txt")));
+    EXPECT_FALSE(fs::exists(out("b0.txt")));
+}
+
+TEST_F(UnsafeArchive, WalkEndingShortOfTheDirectoryFails) {
+    std::vector<RawEntry> entries;
+    for (int i = 0; i < 65537; ++i) entries.push_back({"d/", "", true});
+    const std::string d = target() + "\\d\\";
+    // 65,537 entries in a 16-bit count read as 1.
+    expect_refused(raw_zip(entries, 65537), {{d, 0}, {d, 100}}, "count wrapped past 65,535");
+    entries.resize(3);
+    expect_refused(raw_zip(entries, 2), {{d, 0}, {d, 50}, {d, 100}}, "count short of the records");
+}
+
+// The size and offset of a zip64 end record, the classic one's fields left at their maximum.
+std::string zip64_ends(uint64_t count, size_t directory_size, size_t directory_offset) {
+    auto le64 = [](uint64_t v) { return le32(static_cast<uint32_t>(v)) + le32(static_cast<uint32_t>(v >> 32)); };
+    const size_t record_offset = directory_offset + directory_size;
+    return "PK\x06\x06" + le64(44) + le16(45) + le16(45) + le32(0) + le32(0) + le64(count) + le64(count) +
+           le64(directory_size) + le64(directory_offset) +                      // zip64 end record
+           "PK\x06\x07" + le32(0) + le64(record_offset) + le32(1) +           // its locator
+           "PK\x05\x06" + le16(0) + le16(0) + le16(0xFFFF) + le16(0xFFFF) + le32(0xFFFFFFFF) +
+           le32(0xFFFFFFFF) + le16(0);
+}
+
+TEST_F(UnsafeArchive, SoundArchivesPassTheChecks) {
+    write_bytes(archive(), raw_zip({{"sub/", "", true}, {"sub/a.txt", "a"}}, 2));
+    ASSERT_EQ(run(), zipcore::kExtracted);
+    EXPECT_EQ(read_bytes(out("sub/a.txt")), "a");
+
+    const std::string locals = local_entry("z.txt", "z64");
+    const std::string central = central_record("z.txt", "z64", 0);
+    write_bytes(archive(), locals + central + zip64_ends(1, central.size(), locals.size()));
+    ASSERT_EQ(run(), zipcore::kExtracted);
+    EXPECT_EQ(read_bytes(out("z.txt")), "z64");
+
+    // More than 65,535 entries as minizip writes them: the count field at 0xFFFF, read as
+    // "walk to the end of the directory".
+    std::vector<TestEntry> many(65537, folder("d/"));
+    many.back() = file("last.txt", "z");
+    write_zip(archive(), many);
+    events_.clear();
+    ASSERT_EQ(run(), zipcore::kExtracted);
+    EXPECT_EQ(events_.size(), 65538u);
+    EXPECT_EQ(read_bytes(out("last.txt")), "z");
 }
 
 }  // namespace

@@ -156,6 +156,24 @@ TEST_F(ZipExtractWin32, ReplacesReadOnlyAndHiddenFilesAndLeavesNormalAttributes)
     }
 }
 
+// The same with proof that the attribute stands in the way: it does not for root under Wine.
+TEST_F(ZipExtractWin32, ReplacesAReadOnlyFileThatStopsWrites) {
+    CreateDirectoryA(out().c_str(), nullptr);
+    const std::string read_only = out() + "\\ro.txt";
+    write_bytes(read_only, "old");
+    SetFileAttributesA(read_only.c_str(), FILE_ATTRIBUTE_READONLY);
+    HANDLE probe = CreateFileA(read_only.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        GTEST_SKIP() << "the read-only attribute does not stop a write here";
+    }
+
+    ASSERT_EQ(extract({{"ro.txt", "new"}}, out() + "\\"), 1);
+
+    EXPECT_EQ(read_bytes(read_only), "new");
+    EXPECT_EQ(GetFileAttributesA(read_only.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
 TEST_F(ZipExtractWin32, SetsTheThreeTimesFromTheUtField) {
     StoredEntry e{"t.txt", "times"};
     e.modified = 1000000000;

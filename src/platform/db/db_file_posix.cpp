@@ -41,6 +41,7 @@ bool DbFile::read_at(uint64_t offset, void* out, size_t count) const {
 }
 
 bool DbFile::write_at(uint64_t offset, const void* in, size_t count) {
+    if (headless::call_fails("db_file_write")) return false;  // a full or failing disk, in tests
     auto* p = static_cast<const char*>(in);
     while (count > 0) {
         ssize_t n = ::pwrite(static_cast<int>(handle_), p, count, static_cast<off_t>(offset));

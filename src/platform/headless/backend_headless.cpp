@@ -35,6 +35,13 @@ void queue_confirm_answer(int button) { state().confirm_answers.push_back(button
 void queue_browse_answer(std::string path) { state().browse_answers.push_back(std::move(path)); }
 std::vector<Call>& calls() { return state().calls; }
 
+void fail_call(const std::string& operation, int nth) { state().failing_calls.insert({operation, nth}); }
+
+bool call_fails(const std::string& operation) {
+    const int nth = ++state().operation_calls[operation];
+    return state().failing_calls.count({operation, nth}) != 0;
+}
+
 std::vector<std::string> call_names() {
     std::vector<std::string> names;
     for (const Call& c : state().calls) names.push_back(c.name);

@@ -32,6 +32,12 @@ void queue_browse_answer(std::string path);
 std::vector<Call>& calls();
 std::vector<std::string> call_names();
 
+// Makes the nth call (from 1) of an operation fail: "write_ini_value", or "db_file_write"
+// (a database file refusing the bytes of one field).
+void fail_call(const std::string& operation, int nth);
+// Counts a call of the operation; true when the test made this one fail.
+bool call_fails(const std::string& operation);
+
 // Host folder standing for the roots of Windows drives: "X:\a" is <root>/X/a, "\a" is <root>/C/a.
 void set_drive_root(const std::string& root);
 // The desktop folder special_folder_path(3) gives.

@@ -3,6 +3,8 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <variant>
@@ -30,6 +32,8 @@ struct State {
     std::vector<Call> calls;
     std::vector<std::unique_ptr<backend::PageView>> views;
     std::string desktop = "C:\\Users\\tester\\Desktop\\";
+    std::map<std::string, int> operation_calls;
+    std::set<std::pair<std::string, int>> failing_calls;
 };
 
 State& state();

@@ -44,7 +44,7 @@ int make_sure_directory_path_exists(const std::string& path) {
 int write_ini_value(const std::string& file, const std::string& section, const std::string& key,
                     const std::string& value) {
     record("write_ini_value", {file, section, key, value});
-    return 1;
+    return headless::call_fails("write_ini_value") ? 0 : 1;
 }
 
 std::string special_folder_path(int folder) {
@@ -71,11 +71,13 @@ int run_program(const std::string& program, bool wait, int show_mode) {
     return 1;
 }
 
-int confirm_box(const ByteSet&, const std::string& title, const ByteSet&, const std::string& message,
+int confirm_box(const ByteSet& icon, const std::string& title, const ByteSet& picture, const std::string& message,
                 const std::vector<std::string>& buttons) {
     std::vector<std::string> args{title, message};
     args.insert(args.end(), buttons.begin(), buttons.end());
     record("confirm_box", std::move(args));
+    // No pixels here: the two images are told apart by their sizes.
+    record("confirm_box_images", {std::to_string(icon.length()), std::to_string(picture.length())});
     if (state().confirm_answers.empty()) return 0;
     const int answer = state().confirm_answers.front();
     state().confirm_answers.pop_front();

@@ -8,7 +8,10 @@
 //   can be given): neither can be turned into the file's bytes;
 // - a corrupt deflate stream, fewer bytes than the central record promises, or a CRC-32
 //   mismatch: the file is left as written, without its times;
-// - a name that could reach outside the target folder.
+// - a name that could reach outside the target folder, or that Windows would not write as named.
+// Faults of the archive as a whole fail it too: entries whose data overlap, before anything
+// is written; a walk of the central directory that ends short of where the end record says
+// it ends, after the entries it reached.
 #include "extract.h"
 
 #include <unzip.h>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "archive_reader.h"
+#include "central_directory.h"
 #include "entry_path.h"
 #include "entry_times.h"
 #include "platform/unique_handle.h"
@@ -63,13 +67,6 @@ bool begins_with_named_local_header(const std::string& archive) {
         return false;
     return read_le(header, 4) == kLocalHeaderSignature &&
            read_le(header + kLocalNameLengthOffset, 2) != 0;
-}
-
-// The entries reachable one after another from the first.
-int64_t count_entries(unzFile zip) {
-    int64_t count = 0;
-    for (int err = unzGoToFirstFile(zip); err == UNZ_OK; err = unzGoToNextFile(zip)) ++count;
-    return count;
 }
 
 bool is_folder_entry(const unz_file_info64& info) {
@@ -151,12 +148,13 @@ int extract(const std::string& archive, const std::string& target, std::string& 
     if (!begins_with_named_local_header(archive)) return fail(kFailed, 0);
     Unzip zip(open_archive(archive));
     if (!zip) return fail(kFailed, 0);
-    int64_t count = count_entries(zip.get());
-    if (count == 0) return fail(kFailed, 0);
+    const Survey survey = survey_entries(zip.get());
+    const int64_t count = survey.count;
+    if (count == 0 || survey.overlapping) return fail(kFailed, 0);
 
     EntryWriter writer;
-    int err = unzGoToFirstFile(zip.get());
-    for (int64_t index = 0; index < count && err == UNZ_OK; ++index) {
+    int64_t index = 0;
+    for (int err = unzGoToFirstFile(zip.get()); index < count && err == UNZ_OK; ++index) {
         std::string destination;
         if (!writer.write_current(zip.get(), target, destination)) return fail(kFailed, 100);
         current_path = destination;
@@ -165,11 +163,10 @@ int extract(const std::string& archive, const std::string& target, std::string& 
             return kExtracted;
         err = unzGoToNextFile(zip.get());
     }
-    // A central record that cannot be read before the end record's count is a damaged
-    // archive: report the failure rather than a partial tree as installed.
-    unz_global_info64 global{};
-    if (unzGetGlobalInfo64(zip.get(), &global) != UNZ_OK || uint64_t(count) < global.number_entry)
-        return fail(kFailed, 100);
+    // A walk that stops short of the directory's end (a central record that cannot be read,
+    // an entry count that wrapped) is a damaged archive: report the failure rather than a
+    // partial tree as installed.
+    if (index < count || survey.walk_end != central_directory_end(archive)) return fail(kFailed, 100);
     on_progress(100);
     return kExtracted;
 }
