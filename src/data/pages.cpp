@@ -3,7 +3,7 @@
 
 #include "data/page_texts.h"
 #include "platform/program.h"
-#include "wizard/handlers.h"
+#include "data/handlers.h"
 
 namespace {
 

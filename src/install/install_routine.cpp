@@ -9,7 +9,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/zip.h"
-#include "wizard/handlers.h"
+#include "data/handlers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "data/pages.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
-#include "wizard/install_folder.h"
+#include "install/install_folder.h"
 
 std::optional<std::string> InstallFolder;
 

@@ -3,7 +3,7 @@
 #include "install/paths.h"
 #include "platform/process.h"
 #include "platform/runtime.h"
-#include "wizard/handlers.h"
+#include "data/handlers.h"
 
 void OnFinish() {
     const Value launch = read_property(page::kFinish.definition, finish::kLaunchBox, kPropChecked);

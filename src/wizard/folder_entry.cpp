@@ -2,8 +2,8 @@
 #include "data/pages.h"
 #include "platform/runtime.h"
 #include "platform/shell.h"
-#include "wizard/handlers.h"
-#include "wizard/install_folder.h"
+#include "data/handlers.h"
+#include "install/install_folder.h"
 
 void OnFolderBrowse() {
     const std::string chosen = browse_for_folder("浏览安装目录");

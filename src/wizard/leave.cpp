@@ -3,7 +3,7 @@
 #include "data/pages.h"
 #include "platform/confirm.h"
 #include "platform/runtime.h"
-#include "wizard/handlers.h"
+#include "data/handlers.h"
 
 namespace {
 constexpr char kTitle[] = "退出";

@@ -1,7 +1,7 @@
 // The licence page's forward button follows its agreement box.
 #include "data/pages.h"
 #include "platform/runtime.h"
-#include "wizard/handlers.h"
+#include "data/handlers.h"
 
 void OnAgreementClick() {
     const Value ticked = read_property(page::kLicence.definition, licence::kAgreementBox, kPropChecked);

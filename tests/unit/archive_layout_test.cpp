@@ -9,7 +9,7 @@
 #include <map>
 
 #include "data/app_archive.h"
-#include "platform/db/edb_format.h"
+#include "db/edb_format.h"
 
 namespace fs = std::filesystem;
 

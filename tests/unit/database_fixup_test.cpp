@@ -4,7 +4,7 @@
 
 #include "install/install_steps.h"
 #include "platform/db.h"
-#include "platform/db/edb_format.h"
+#include "db/edb_format.h"
 #include "program_driver.h"
 
 using namespace test;

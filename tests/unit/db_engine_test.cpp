@@ -7,9 +7,9 @@
 #include <iterator>
 
 #include "platform/db.h"
-#include "platform/db/edb_format.h"
-#include "platform/headless/headless.h"
-#include "platform/runtime/messages.h"
+#include "db/edb_format.h"
+#include "headless/headless.h"
+#include "runtime/messages.h"
 
 namespace fs = std::filesystem;
 using edb::FieldType;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/pages.h"
-#include "platform/headless/headless.h"
+#include "headless/headless.h"
 #include "platform/runtime.h"
-#include "platform/runtime/dispatch.h"
-#include "wizard/install_folder.h"
+#include "runtime/dispatch.h"
+#include "install/install_folder.h"
 
 namespace test {
 

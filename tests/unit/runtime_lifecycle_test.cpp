@@ -1,5 +1,5 @@
 // The run time's rules: fatal errors, the exit list, properties of pages that are not loaded.
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 #include "program_driver.h"
 
 using namespace test;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/zip.h"
-#include "platform/zip/extract.h"
+#include "zip/extract.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "platform/types.h"
-#include "unique_handle.h"
+#include "handles.h"
 
 // The first image's own size; {0, 0} when the bytes are no ICO file.
 SIZE ico_image_size(const ByteSet& ico);

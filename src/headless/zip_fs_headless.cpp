@@ -1,6 +1,6 @@
 // File-system operations of the extraction on POSIX (the native test build), on the same
 // host mapping of the program's Windows paths as the headless backend's other file services.
-#include "zip_fs.h"
+#include "zip/zip_fs.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-#include "platform/headless/headless.h"
+#include "headless/headless.h"
 
 namespace zipfs {
 namespace {

@@ -6,8 +6,8 @@
 #include "headless.h"
 #include "headless_state.h"
 #include "platform/pause.h"
-#include "platform/runtime/backend.h"
-#include "platform/runtime/dispatch.h"
+#include "runtime/backend.h"
+#include "runtime/dispatch.h"
 
 namespace backend {
 

@@ -1,7 +1,7 @@
 // The database file on Windows: ANSI (GBK) paths, shared read and write.
 #include <windows.h>
 
-#include "db_file.h"
+#include "db/db_file.h"
 
 namespace {
 HANDLE as_handle(intptr_t h) { return reinterpret_cast<HANDLE>(h); }

@@ -6,8 +6,8 @@
 #include "db_file.h"
 #include "edb_format.h"
 #include "platform/db.h"
-#include "platform/runtime/dispatch.h"
-#include "platform/runtime/messages.h"
+#include "runtime/dispatch.h"
+#include "runtime/messages.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "message_loop.h"
 #include "platform/pause.h"
-#include "platform/runtime/backend.h"
-#include "platform/runtime/dispatch.h"
-#include "unique_handle.h"
+#include "runtime/backend.h"
+#include "runtime/dispatch.h"
+#include "handles.h"
 
 namespace message_loop {
 namespace {

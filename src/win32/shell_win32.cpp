@@ -7,7 +7,7 @@
 #include "code_page.h"
 #include "disabled_thread_windows.h"
 #include "platform/shell.h"
-#include "unique_handle.h"
+#include "handles.h"
 
 
 std::string special_folder_path(int folder) {

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "db_file.h"
-#include "platform/headless/headless.h"
+#include "db/db_file.h"
+#include "headless/headless.h"
 
 std::optional<DbFile> DbFile::open_shared(const std::string& path) {
     if (path.empty()) return std::nullopt;

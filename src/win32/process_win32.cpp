@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/process.h"
-#include "unique_handle.h"
+#include "handles.h"
 
 namespace {
 

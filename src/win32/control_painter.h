@@ -3,7 +3,7 @@
 
 #include "gdiplus_api.h"
 
-#include "platform/runtime/live_page.h"
+#include "runtime/live_page.h"
 #include "skin_pictures.h"
 
 namespace skin {

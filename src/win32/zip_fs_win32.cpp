@@ -1,5 +1,5 @@
 // File-system operations of the extraction on Windows: ANSI (GBK) paths, the A functions.
-#include "zip_fs.h"
+#include "zip/zip_fs.h"
 
 #include <windows.h>
 

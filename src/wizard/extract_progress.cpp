@@ -2,7 +2,7 @@
 #include "data/pages.h"
 #include "platform/runtime.h"
 #include "platform/zip.h"
-#include "wizard/handlers.h"
+#include "data/handlers.h"
 
 void OnExtractProgress(int percent) {
     const std::string path = zip_current_path(ZipComponent{page::kInstall.definition, install::kZip});

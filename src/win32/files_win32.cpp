@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/runtime/dispatch.h"
-#include "platform/runtime/messages.h"
-#include "unique_handle.h"
+#include "runtime/dispatch.h"
+#include "runtime/messages.h"
+#include "handles.h"
 
 namespace {
 

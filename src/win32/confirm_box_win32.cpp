@@ -14,7 +14,7 @@
 #include "disabled_thread_windows.h"
 #include "ico_image.h"
 #include "platform/confirm.h"
-#include "unique_handle.h"
+#include "handles.h"
 
 namespace {
 

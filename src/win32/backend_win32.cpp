@@ -9,8 +9,8 @@
 #include "kit_font.h"
 #include "message_loop.h"
 #include "page_view.h"
-#include "platform/runtime/backend.h"
-#include "platform/runtime/messages.h"
+#include "runtime/backend.h"
+#include "runtime/messages.h"
 #include "skin_pictures.h"
 
 namespace backend {

@@ -2,7 +2,7 @@
 #include "platform/zip.h"
 
 #include "extract.h"
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 
 namespace {
 

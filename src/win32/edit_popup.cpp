@@ -5,7 +5,7 @@
 
 #include "code_page.h"
 #include "kit_font.h"
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 
 namespace {
 

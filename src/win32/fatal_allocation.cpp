@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/runtime/dispatch.h"
-#include "platform/runtime/messages.h"
+#include "runtime/dispatch.h"
+#include "runtime/messages.h"
 
 void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/runtime/dispatch.h"
-#include "unique_handle.h"
+#include "runtime/dispatch.h"
+#include "handles.h"
 
 #define SKIN_BYTES(name) extern "C" const unsigned char skin_##name##_begin[], skin_##name##_end[];
 SKIN_BYTES(brand_panel)

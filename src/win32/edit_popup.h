@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "platform/runtime/live_page.h"
-#include "unique_handle.h"
+#include "runtime/live_page.h"
+#include "handles.h"
 
 class EditPopup {
 public:

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "unique_handle.h"
+#include "handles.h"
 
 namespace skin {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 
 namespace backend {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "control_painter.h"
 #include "edit_popup.h"
-#include "platform/runtime/live_page.h"
-#include "unique_handle.h"
+#include "runtime/live_page.h"
+#include "handles.h"
 
 namespace backend {
 
