@@ -26,7 +26,6 @@ bool definitions_valid(std::span<const PageDef> defs) {
 
 int end_processing(int code) {
     State& s = state();
-    s.ending = true;
     // A routine may not be added twice, but one could add another while the list runs.
     for (size_t i = 0; i < s.exit_list.size(); ++i) s.exit_list[i]();
     s.exit_list.clear();

@@ -152,9 +152,9 @@ bool window_stays(uint32_t definition) {
     return page && !page->destroy_pending;
 }
 
-Value read_property(uint32_t definition, ControlId control, int number, int /*member*/) {
+Value read_property(WindowId window, ControlId control, int number, int /*member*/) {
     LivePage* page;
-    LiveControl& c = runtime::control_of(definition, control, number, page);
+    LiveControl& c = runtime::control_of(window.definition, control, number, page);
     const ControlKind kind = c.def->kind;
     if (number == kPropText) {
         if (kind == ControlKind::ProgressBar) return c.position;
@@ -163,15 +163,15 @@ Value read_property(uint32_t definition, ControlId control, int number, int /*me
     if (kind == ControlKind::CheckBox && number == kPropChecked) return int32_t{c.ticked};
     if (kind == ControlKind::Button && number == kPropButtonDisabled) return int32_t{c.disabled};
     if (kind == ControlKind::EditBox && number == kPropEditSetting9) return int32_t{c.setting9};
-    if (kind == ControlKind::EditBox && number == kPropChecked) return int32_t{c.setting10};
+    if (kind == ControlKind::EditBox && number == kPropEditSetting10) return int32_t{c.setting10};
     if (kind == ControlKind::ProgressBar && number == 9) return int32_t{0};
     if (kind == ControlKind::ProgressBar && number == 10) return int32_t{100};
     runtime::fatal(0, runtime::msg::kNoSuchProperty);
 }
 
-void write_property(uint32_t definition, ControlId control, int number, const Value& value, int /*member*/) {
+void write_property(WindowId window, ControlId control, int number, const Value& value, int /*member*/) {
     LivePage* page;
-    LiveControl& c = runtime::control_of(definition, control, number, page);
+    LiveControl& c = runtime::control_of(window.definition, control, number, page);
     const ControlKind kind = c.def->kind;
     const int32_t* i = std::get_if<int32_t>(&value);
     const std::string* s = std::get_if<std::string>(&value);
@@ -185,7 +185,7 @@ void write_property(uint32_t definition, ControlId control, int number, const Va
         c.disabled = *i != 0;
     } else if (i && kind == ControlKind::EditBox && number == kPropEditSetting9) {
         c.setting9 = *i != 0;
-    } else if (i && kind == ControlKind::EditBox && number == kPropChecked) {
+    } else if (i && kind == ControlKind::EditBox && number == kPropEditSetting10) {
         c.setting10 = *i != 0;
     } else {
         runtime::fatal(0, runtime::msg::kNoSuchProperty);

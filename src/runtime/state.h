@@ -15,7 +15,6 @@ struct State {
     std::vector<void (*)()> exit_list;
     uint32_t last_serial = 0;
     bool loop_started = false;
-    bool ending = false;
     bool in_fatal = false;
     int quit_code = 0;
 };

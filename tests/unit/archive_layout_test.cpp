@@ -228,8 +228,11 @@ TEST_F(EmbeddedArchive, EveryEntryHasTheFormTheExtractionNeeds) {
 }
 
 TEST_F(EmbeddedArchive, EveryFileUnpacksWithItsSizeAndCrc) {
-    for (const Entry& e : archive_->entries)
-        if (e.name.back() != '/') EXPECT_EQ(unpack(e.name).size(), e.size) << e.name;
+    for (const Entry& e : archive_->entries) {
+        if (e.name.back() != '/') {
+            EXPECT_EQ(unpack(e.name).size(), e.size) << e.name;
+        }
+    }
 }
 
 TEST_F(EmbeddedArchive, PrizeDatabaseHoldsTheFiveRelativePictures) {
