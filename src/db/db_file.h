@@ -1,21 +1,18 @@
-// A database file held open for shared reading and writing by offset (OS behind it).
+// A database file held open for shared reading and writing by offset (the backend behind it); moved, never copied.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "runtime/os_file.h"
 
 class DbFile {
 public:
     // Opens an existing file for reading and writing, letting other processes open it too.
     // A relative path resolves against the current folder.
     static std::optional<DbFile> open_shared(const std::string& path);
-
-    DbFile(DbFile&& other) noexcept;
-    DbFile& operator=(DbFile&& other) noexcept;
-    DbFile(const DbFile&) = delete;
-    DbFile& operator=(const DbFile&) = delete;
-    ~DbFile();
 
     std::optional<uint64_t> size() const;
     bool read_at(uint64_t offset, void* out, size_t count) const;
@@ -29,10 +26,8 @@ private:
         uint64_t volume = 0, index = 0;
         bool operator==(const Identity&) const = default;
     };
-    DbFile(intptr_t handle, Identity identity) : handle_(handle), identity_(identity) {}
-    void close();
+    DbFile(OsFile file, Identity identity) : file_(std::move(file)), identity_(identity) {}
 
-    static constexpr intptr_t kNoHandle = -1;
-    intptr_t handle_ = kNoHandle;
+    OsFile file_;
     Identity identity_;
 };

@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "runtime/little_endian.h"
+
 namespace edb {
 namespace {
 
-uint16_t get16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t get32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 void put16(unsigned char* p, uint16_t v) {
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
@@ -36,7 +33,7 @@ std::optional<Field> parse_field(const unsigned char* d, uint32_t expected_offse
     if (!all_zero(static_cast<const unsigned char*>(end), d + kNameSize - static_cast<const unsigned char*>(end)))
         return std::nullopt;
     Field f{std::string(reinterpret_cast<const char*>(d), static_cast<const unsigned char*>(end) - d),
-            static_cast<FieldType>(get32(d + kAtType)), get32(d + kAtWidth), get32(d + kAtOffset)};
+            static_cast<FieldType>(read_le32(d + kAtType)), read_le32(d + kAtWidth), read_le32(d + kAtOffset)};
     bool width_ok = (f.type == FieldType::Integer && f.width == 4) ||
                     (f.type == FieldType::Text && f.width >= 1 && f.width <= kMaxTextWidth);
     if (!width_ok || f.offset != expected_offset) return std::nullopt;
@@ -54,15 +51,15 @@ const Field* Layout::find(const std::string& name) const {
 std::optional<Layout> parse_layout(std::span<const unsigned char> head, uint64_t file_size) {
     if (head.size() < kHeaderSize || !std::equal(kMagic, kMagic + 4, head.begin())) return std::nullopt;
     const unsigned char* h = head.data();
-    if (get16(h + kAtVersion) != kVersion || get16(h + kAtKind) != static_cast<uint16_t>(Kind::Plain))
+    if (read_le16(h + kAtVersion) != kVersion || read_le16(h + kAtKind) != static_cast<uint16_t>(Kind::Plain))
         return std::nullopt;
     if (!all_zero(h + kAtReserved, kHeaderSize - kAtReserved)) return std::nullopt;
 
-    uint32_t field_count = get32(h + kAtFieldCount);
+    uint32_t field_count = read_le32(h + kAtFieldCount);
     Layout layout;
-    layout.record_count = get32(h + kAtRecordCount);
-    layout.record_size = get32(h + kAtRecordSize);
-    layout.data_offset = get32(h + kAtDataOffset);
+    layout.record_count = read_le32(h + kAtRecordCount);
+    layout.record_size = read_le32(h + kAtRecordSize);
+    layout.data_offset = read_le32(h + kAtDataOffset);
     if (field_count == 0 || field_count > kMaxFields) return std::nullopt;
     if (layout.data_offset != kHeaderSize + field_count * kDescriptorSize || head.size() < layout.data_offset)
         return std::nullopt;
@@ -125,7 +122,7 @@ std::string decode_text(std::span<const unsigned char> stored) {
 }
 
 int32_t decode_integer(std::span<const unsigned char> stored) {
-    return static_cast<int32_t>(get32(stored.data()));
+    return static_cast<int32_t>(read_le32(stored.data()));
 }
 
 }  // namespace edb

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "headless.h"
+#include "runtime/gbk.h"
 
 namespace headless {
 namespace {
@@ -13,11 +14,7 @@ std::string& drive_root() {
 // "\" to "/", leaving a 0x5C that is the trail byte of a GBK double-byte character.
 std::string separators_to_slash(const std::string& path) {
     std::string out = path;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < out.size()) ++i;
-        else if (c == '\\') out[i] = '/';
-    }
+    for_each_path_separator(out, [&](size_t i) { out[i] = '/'; });
     return out;
 }
 

@@ -6,9 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "headless/headless.h"
+#include "headless/host_io.h"
 
 namespace zipfs {
 namespace {
@@ -21,8 +20,6 @@ bool is_folder(const std::string& posix) {
 }
 
 }  // namespace
-
-void FileTraits::close(Type file) { ::close(static_cast<int>(file)); }
 
 bool exists(const std::string& path) {
     struct stat st;
@@ -51,15 +48,7 @@ File create_for_write(const std::string& path) {
 }
 
 bool write_all(const File& file, const void* data, size_t size) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = ::write(static_cast<int>(file.get()), p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    return host_io::write_all(static_cast<int>(file.get()), data, size);
 }
 
 bool set_times(const File& file, const FileTimes& times) {
@@ -74,11 +63,7 @@ File open_for_read(const std::string& path) {
 }
 
 int64_t read_at(const File& file, uint64_t offset, void* data, size_t size) {
-    for (;;) {
-        ssize_t n = ::pread(static_cast<int>(file.get()), data, size, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR) continue;
-        return n;
-    }
+    return host_io::read_some_at(static_cast<int>(file.get()), offset, data, size);
 }
 
 int64_t file_size(const File& file) {

@@ -6,14 +6,6 @@
 
 #include "platform/unique_handle.h"
 
-// Kinds whose empty value is null, released by one function (CloseHandle, DeleteObject, ...).
-template <typename T, auto Close>
-struct NullEmptyTraits {
-    using Type = T;
-    static constexpr T empty() { return T{}; }
-    static void close(T handle) { Close(handle); }
-};
-
 // File handles: CreateFile reports failure with INVALID_HANDLE_VALUE, not null.
 struct FileHandleTraits {
     using Type = HANDLE;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "runtime/little_endian.h"
+
 namespace {
 
 constexpr uint32_t kHeaderSize = 6;      // reserved, type (1 = icon), image count
@@ -17,17 +19,6 @@ struct FirstImage {
     int height = 0;
 };
 
-uint16_t read16(const unsigned char* at) {
-    uint16_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-uint32_t read32(const unsigned char* at) {
-    uint32_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
 
 // The bytes come from our own constant data, but are checked as if they did not: every offset
 // and size must stay inside the byte set.
@@ -36,11 +27,11 @@ FirstImage first_image(const ByteSet& ico) {
     const uint32_t length = ico.length();
     const unsigned char* file = ico.data();
     if (length < kHeaderSize + kEntrySize) return {};
-    if (read16(file) != 0 || read16(file + 2) != 1 || read16(file + 4) == 0) return {};
+    if (read_le16(file) != 0 || read_le16(file + 2) != 1 || read_le16(file + 4) == 0) return {};
 
     const unsigned char* entry = file + kHeaderSize;
-    const uint32_t size = read32(entry + 8);
-    const uint32_t offset = read32(entry + 12);
+    const uint32_t size = read_le32(entry + 8);
+    const uint32_t offset = read_le32(entry + 12);
     if (size == 0 || offset < kHeaderSize + kEntrySize || offset > length || size > length - offset) return {};
     // A stored 0 means 256 pixels.
     const int width = entry[0] ? entry[0] : 256;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "runtime/gbk.h"
+
 namespace zipfs {
 namespace {
 
@@ -19,20 +21,6 @@ FILETIME to_filetime(int64_t unix_seconds) {
     return ft;
 }
 
-// Positions of "\" and "/" separators; a "\" that is the trail byte of a GBK double-byte
-// character belongs to that character.
-template <typename Visit>
-void for_each_separator(const std::string& path, Visit visit) {
-    for (size_t i = 0; i < path.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(path[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < path.size()) {
-            ++i;
-        } else if (c == '\\' || c == '/') {
-            visit(i);
-        }
-    }
-}
-
 bool is_folder(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -40,15 +28,13 @@ bool is_folder(const std::string& path) {
 
 }  // namespace
 
-void FileTraits::close(Type file) { CloseHandle(as_handle(file)); }
-
 bool exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool make_folders(const std::string& path) {
     // Outermost first; levels that stand already (or a drive) simply fail to be created.
-    for_each_separator(path, [&](size_t i) {
+    for_each_path_separator(path, [&](size_t i) {
         if (i > 0) CreateDirectoryA(path.substr(0, i).c_str(), nullptr);
     });
     CreateDirectoryA(path.c_str(), nullptr);

@@ -1,16 +1,13 @@
 // Entry times from the extended-timestamp ("UT") extra field and the DOS date and time.
 #include "entry_times.h"
 
+#include "runtime/little_endian.h"
+
 namespace zipcore {
 namespace {
 
 constexpr uint16_t kExtendedTimestampId = 0x5455;  // "UT"
 
-uint32_t read_le(const unsigned char* p, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
-    return v;
-}
 
 // Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
 int64_t days_from_civil(int64_t year, int64_t month, int64_t day) {

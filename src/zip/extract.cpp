@@ -20,25 +20,16 @@
 #include "entry_path.h"
 #include "entry_times.h"
 #include "platform/unique_handle.h"
+#include "runtime/little_endian.h"
 #include "zip_fs.h"
 
 namespace zipcore {
 namespace {
 
-struct UnzipTraits {
-    using Type = unzFile;
-    static Type empty() { return nullptr; }
-    static void close(Type zip) { unzClose(zip); }
-};
-using Unzip = UniqueHandle<UnzipTraits>;
+using Unzip = UniqueHandle<NullEmptyTraits<unzFile, unzClose>>;
 
 // The archive's current entry opened for reading; closing it unchecked drops its verdict.
-struct CurrentEntryTraits {
-    using Type = unzFile;
-    static Type empty() { return nullptr; }
-    static void close(Type zip) { unzCloseCurrentFile(zip); }
-};
-using CurrentEntry = UniqueHandle<CurrentEntryTraits>;
+using CurrentEntry = UniqueHandle<NullEmptyTraits<unzFile, unzCloseCurrentFile>>;
 
 constexpr uint32_t kLocalHeaderSignature = 0x04034B50;
 constexpr size_t kLocalHeaderSize = 30;
@@ -49,11 +40,6 @@ constexpr uLong kEncryptedFlag = 0x0001;
 constexpr size_t kCopyBufferSize = 256 * 1024;
 constexpr size_t kMaxNameSize = 0xFFFF;  // the name length field's limit
 
-uint32_t read_le(const unsigned char* p, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
-    return v;
-}
 
 // A ZIP file begins with the local header of a first entry that has a name.
 bool begins_with_named_local_header(const std::string& archive) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/unique_handle.h"
+#include "runtime/os_file.h"
 
 namespace zipfs {
 
@@ -16,13 +16,7 @@ struct FileTimes {
     int64_t created;  // ignored where the file system keeps no creation time
 };
 
-// A file descriptor or a Windows HANDLE; both use -1 for "none".
-struct FileTraits {
-    using Type = intptr_t;
-    static Type empty() { return -1; }
-    static void close(Type file);
-};
-using File = UniqueHandle<FileTraits>;
+using File = OsFile;
 
 bool exists(const std::string& path);
 // Creates the folder and every missing parent; true when it stands as a folder afterwards.

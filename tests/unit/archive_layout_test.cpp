@@ -10,16 +10,13 @@
 
 #include "data/app_archive.h"
 #include "db/edb_format.h"
+#include "runtime/little_endian.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t le(const unsigned char* p, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
-}
+uint32_t le(const unsigned char* p, int bytes) { return read_le(p, bytes); }
 
 // One entry as its central record and its local header give it.
 struct Entry {
