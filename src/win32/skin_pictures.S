@@ -1,21 +1,10 @@
 /* The skin's PNG pictures in the read-only data; decoded with GDI+ at run time. */
 
-/* C names carry a leading underscore on 32-bit Windows only. */
-#if defined(__i386__)
-#define C_NAME(name) _##name
-#else
-#define C_NAME(name) name
-#endif
+#include "data/embedded_bytes.inc"
 
 /* picture NAME, FILE: the bytes of FILE between NAME_begin and NAME_end (C names). */
 .macro picture name, file
-    .section .rdata,"dr"
-    .balign 4
-    .globl C_NAME(\name\()_begin)
-C_NAME(\name\()_begin):
-    .incbin "\file"
-    .globl C_NAME(\name\()_end)
-C_NAME(\name\()_end):
+    byte_run \name, "\file"
 .endm
 
 picture skin_brand_panel, "brand_panel.png"
