@@ -1,10 +1,9 @@
-// Start, message loop, exit list, normal end and the fatal road.
+// Start, message loop, exit list and the whole run of the process.
 #include <algorithm>
 
 #include "backend.h"
 #include "dispatch.h"
 #include "messages.h"
-#include "platform/db.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
 #include "state.h"
@@ -24,57 +23,11 @@ bool definitions_valid(std::span<const PageDef> defs) {
     return true;
 }
 
-int end_processing(int code) {
-    State& s = state();
-    // A routine may not be added twice, but one could add another while the list runs.
-    for (size_t i = 0; i < s.exit_list.size(); ++i) s.exit_list[i]();
-    s.exit_list.clear();
-    db_close_all();
-    backend::finish();
-    return code;
-}
-
 }  // namespace
-
-State& state() {
-    static State s;
-    return s;
-}
-
-void clear_state() {
-    db_close_all();
-    state().pages.clear();
-    state() = State{};
-}
-
-std::string error_box_text(int code, const std::string& message) {
-    std::string text = std::string(msg::kBoxHead) + "\r\n\r\n";
-    if (code != 0) text += msg::kCodeLabel + std::to_string(code) + "\r\n\r\n";
-    if (!message.empty()) text += msg::kMessageLabel + message + "\r\n";
-    return text;
-}
-
-void fatal(int code, const std::string& message) {
-    State& s = state();
-    if (!s.in_fatal) {
-        s.in_fatal = true;
-        backend::show_error_box(error_box_text(code, message));
-        s.exit_list.clear();
-        end_processing(-1);
-    }
-    backend::exit_process(-1);
-}
 
 int run_process() {
     ProgramEntry();
     return end_processing(state().quit_code);
-}
-
-const char* msg::for_code(int code) {
-    switch (code) {
-    case 5: return "数据或数组类型不匹配";
-    default: return "";
-    }
 }
 
 }  // namespace runtime

@@ -21,4 +21,7 @@ struct State {
 
 State& state();
 
+// Runs the exit list, closes every database and the backend; gives back the code.
+int end_processing(int code);
+
 }  // namespace runtime
