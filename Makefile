@@ -10,16 +10,16 @@ deps:
 
 native: deps
 	cmake --preset native >/dev/null
-	cmake --build build/native -j$(JOBS)
+	cmake --build --preset native -j$(JOBS)
 
 # The product: qinsui-setup.exe, 32-bit.
 win32: native
 	cmake --preset win32 >/dev/null
-	cmake --build build/win32 -j$(JOBS)
+	cmake --build --preset win32 -j$(JOBS)
 
 wintest: win32
 	if [ "$(WINTEST)" != win32 ]; then \
-	  cmake --preset $(WINTEST) >/dev/null && cmake --build build/$(WINTEST) -j$(JOBS); fi
+	  cmake --preset $(WINTEST) >/dev/null && cmake --build --preset $(WINTEST) -j$(JOBS); fi
 
 # Builds the setup program and starts it under Wine, drive D: mapped to build/drive-d.
 run: wintest
@@ -28,9 +28,9 @@ run: wintest
 # Unit tests natively under sanitizers; checks of the product file; then the Windows tests and
 # the end-to-end tests under Wine.
 test: wintest
-	cd build/native && ctest --output-on-failure -j$(JOBS)
+	ctest --preset native -j$(JOBS)
 	bash tests/product/check_product.sh build/win32
-	bash scripts/with-wine.sh build/$(WINTEST) ctest --test-dir build/$(WINTEST) --output-on-failure
+	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST)
 
 # Benchmarks need an optimised build without sanitizers; the figures under Wine come from the
 # Windows build that Wine runs here.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/db.h"
-#include "platform/db/edb_format.h"
-#include "platform/headless/headless.h"
+#include "db/edb_format.h"
+#include "headless/headless.h"
 
 namespace fs = std::filesystem;
 

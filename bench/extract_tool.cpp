@@ -18,8 +18,8 @@
 #include "data/app_archive.h"
 #include "platform/files.h"
 #include "platform/zip.h"
-#include "platform/zip/archive_reader.h"
-#include "platform/zip/zip_fs.h"
+#include "zip/archive_reader.h"
+#include "zip/zip_fs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/zip/extract.h"
+#include "zip/extract.h"
 #include "scratch_folder.h"
 
 namespace fs = std::filesystem;

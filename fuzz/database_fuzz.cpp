@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/db.h"
-#include "platform/db/edb_format.h"
-#include "platform/headless/headless.h"
+#include "db/edb_format.h"
+#include "headless/headless.h"
 #include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {

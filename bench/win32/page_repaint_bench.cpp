@@ -39,7 +39,7 @@ void print_spread(const char* what, std::vector<double> ms) {
 }
 
 void progress_writes() {
-    const uint32_t page = page::kInstall.definition;
+    const WindowId page = page::kInstall;
     std::vector<double> status, bar, event;
     for (int i = 0; i < kEvents; ++i) {
         char path[96];

@@ -1,6 +1,6 @@
 // The setup program's entry point: the run time takes the whole process from here.
 #include <windows.h>
 
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return runtime::run_process(); }

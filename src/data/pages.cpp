@@ -1,9 +1,9 @@
 // The five wizard page definitions, in stored order.
 #include "data/pages.h"
 
+#include "data/handlers.h"
 #include "data/page_texts.h"
 #include "platform/program.h"
-#include "wizard/handlers.h"
 
 namespace {
 

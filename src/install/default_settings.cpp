@@ -1,7 +1,7 @@
 // The application's default settings, written into both of its settings files.
+#include "install/install_folder.h"
 #include "install/install_steps.h"
 #include "platform/ini.h"
-#include "wizard/install_folder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The installation page's start button: folder, write-out, shortcut, extraction, settings.
+// The installation road: folder, write-out, shortcut, extraction, settings.
 #include "data/app_archive.h"
 #include "data/pages.h"
 #include "install/install_steps.h"
@@ -9,7 +9,6 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/zip.h"
-#include "wizard/handlers.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr char kShortcutComment[] =
 constexpr int kPauseMs = 5000;
 
 void show_status(const char* text) {
-    write_property(page::kInstall.definition, install::kStatusLine, kPropText, std::string(text));
+    write_property(page::kInstall, install::kStatusLine, kPropText, std::string(text));
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ int EnsureInstallFolder(const std::string& folder) {
 }
 
 void RunInstallation() {
-    write_property(page::kInstall.definition, install::kStart, kPropButtonDisabled, 1);
-    write_property(page::kInstall.definition, install::kBack, kPropButtonDisabled, 1);
+    write_property(page::kInstall, install::kStart, kPropButtonDisabled, 1);
+    write_property(page::kInstall, install::kBack, kPropButtonDisabled, 1);
     const std::string settings_path = install_path(kSettingsTail);
     const std::string restore_path = install_path(kRestoreTail);
 
@@ -66,9 +65,4 @@ void RunInstallation() {
     show_status(kSucceeded);
     load_window(page::kFinish);
     destroy_window(page::kInstall);
-}
-
-void OnInstallStart() {
-    EnsureInstallFolder(install_folder_text());
-    RunInstallation();
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "wizard/install_folder.h"
+#include "install/install_folder.h"
 
 inline constexpr char kArchiveTail[] = "\\qinsui.zip";
 inline constexpr char kProgramTail[] = "\\qinsui.exe";

@@ -26,5 +26,5 @@ void destroy_window(WindowId window);
 bool window_stays(uint32_t definition);
 
 // Properties 8 and above need a loaded window; member -1 is the whole value.
-Value read_property(uint32_t definition, ControlId control, int number, int member = -1);
-void write_property(uint32_t definition, ControlId control, int number, const Value& value, int member = -1);
+Value read_property(WindowId window, ControlId control, int number, int member = -1);
+void write_property(WindowId window, ControlId control, int number, const Value& value, int member = -1);

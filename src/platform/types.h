@@ -18,7 +18,8 @@ using ControlId = uint32_t;
 enum PropertyNumber : int {
     kPropText = 8,            // edit box and label text; progress bar position
     kPropEditSetting9 = 9,    // edit box: scroll bars and read-only (on for the long texts)
-    kPropChecked = 10,        // check box state; edit box setting 10
+    kPropChecked = 10,        // check box state
+    kPropEditSetting10 = 10,  // edit box: its other stored setting (on, with 9, for the long texts)
     kPropButtonDisabled = 15, // skinned button disabled flag
 };
 

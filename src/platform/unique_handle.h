@@ -40,3 +40,11 @@ public:
 private:
     Type handle_ = Traits::empty();
 };
+
+// Kinds whose empty value is null, released by one function (CloseHandle, DeleteObject, unzClose, ...).
+template <typename T, auto Close>
+struct NullEmptyTraits {
+    using Type = T;
+    static constexpr T empty() { return T{}; }
+    static void close(T handle) { Close(handle); }
+};

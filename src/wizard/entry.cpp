@@ -1,14 +1,14 @@
 // The program's entry, start and exit routines.
 #include "data/pages.h"
+#include "install/install_folder.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
-#include "wizard/install_folder.h"
 
-std::optional<std::string> InstallFolder;
-
+namespace {
 void StartRoutine() {}
 
 void ExitRoutine() { InstallFolder.reset(); }
+}  // namespace
 
 int ProgramEntry() {
     start_runtime();

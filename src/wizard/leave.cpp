@@ -1,9 +1,9 @@
 // The leave buttons: only a confirmed box closes the page, and with it the program.
+#include "data/handlers.h"
 #include "data/leave_box.h"
 #include "data/pages.h"
 #include "platform/confirm.h"
 #include "platform/runtime.h"
-#include "wizard/handlers.h"
 
 namespace {
 constexpr char kTitle[] = "退出";

@@ -1,7 +1,7 @@
 // The handlers that only switch pages, and the installation page's creation handler.
+#include "data/handlers.h"
 #include "data/pages.h"
 #include "platform/runtime.h"
-#include "wizard/handlers.h"
 
 namespace {
 // The target is shown before the current page is asked to go; it goes after the handler.

@@ -9,17 +9,14 @@
 #include <map>
 
 #include "data/app_archive.h"
-#include "platform/db/edb_format.h"
+#include "db/edb_format.h"
+#include "runtime/little_endian.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t le(const unsigned char* p, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
-}
+uint32_t le(const unsigned char* p, int bytes) { return read_le(p, bytes); }
 
 // One entry as its central record and its local header give it.
 struct Entry {
@@ -228,8 +225,11 @@ TEST_F(EmbeddedArchive, EveryEntryHasTheFormTheExtractionNeeds) {
 }
 
 TEST_F(EmbeddedArchive, EveryFileUnpacksWithItsSizeAndCrc) {
-    for (const Entry& e : archive_->entries)
-        if (e.name.back() != '/') EXPECT_EQ(unpack(e.name).size(), e.size) << e.name;
+    for (const Entry& e : archive_->entries) {
+        if (e.name.back() != '/') {
+            EXPECT_EQ(unpack(e.name).size(), e.size) << e.name;
+        }
+    }
 }
 
 TEST_F(EmbeddedArchive, PrizeDatabaseHoldsTheFiveRelativePictures) {

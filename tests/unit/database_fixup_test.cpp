@@ -4,8 +4,9 @@
 
 #include "install/install_steps.h"
 #include "platform/db.h"
-#include "platform/db/edb_format.h"
+#include "db/edb_format.h"
 #include "program_driver.h"
+#include "temp_folder.h"
 
 using namespace test;
 namespace fs = std::filesystem;
@@ -40,17 +41,12 @@ class DatabaseFixUp : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("qinsui-fixup-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         InstallFolder = dir_.string();
         headless::set_drive_root(dir_.string());
     }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        ProgramTest::TearDown();
-    }
     fs::path database() const { return dir_ / "qinsui" / "zazizo.edb"; }
-    fs::path dir_;
+    TempFolder temp_{"qinsui-fixup"};
+    const fs::path dir_ = temp_.path();
 };
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <iterator>
 
 #include "platform/db.h"
-#include "platform/db/edb_format.h"
-#include "platform/headless/headless.h"
-#include "platform/runtime/messages.h"
+#include "db/edb_format.h"
+#include "headless/headless.h"
+#include "install/install_folder.h"
+#include "install/install_steps.h"
+#include "runtime/messages.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using edb::FieldType;
@@ -53,13 +56,9 @@ class DbEngine : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::reset();
-        dir_ = fs::temp_directory_path() / ("qinsui-db-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
     }
     void TearDown() override {
         db_close_all();
-        fs::remove_all(dir_);
     }
 
     std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
@@ -82,23 +81,19 @@ protected:
         return "(no fatal error)";
     }
 
-    fs::path dir_;
+    TempFolder temp_{"qinsui-db"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(DbEngine, FixUpRoadRewritesEachPictureAndLeavesTheRestAlone) {
-    std::string path = write("zazizo.edb", prize_table(3));
-    std::vector<unsigned char> before = read_bytes(path);
-    ASSERT_EQ(db_open(path, kAlias), 1);
-    db_go_first();
     const std::string folder = "D:\\Program Files\\draw";
-    for (int pass = 0; pass < 5; ++pass) {
-        DbValue v = db_read_field(kPicture, kAlias);
-        ASSERT_TRUE(std::holds_alternative<std::string>(v));
-        const std::string& read = std::get<std::string>(v);
-        EXPECT_EQ(read, pass < 3 ? kPrizes[pass].picture : "") << pass;
-        EXPECT_EQ(db_write_field(kPicture, folder + read), pass < 3 ? 1 : 0) << pass;
-        EXPECT_EQ(db_skip(), pass < 3 ? 1 : 0) << pass;
-    }
+    headless::set_drive_root(dir_.string());
+    fs::create_directories(dir_ / "D" / "Program Files" / "draw" / "qinsui");
+    std::string path = write("D/Program Files/draw/qinsui/zazizo.edb", prize_table(3));
+    std::vector<unsigned char> before = read_bytes(path);
+    InstallFolder = folder;
+    FixUpPrizeDatabase();
+    InstallFolder.reset();
     // Only the picture fields changed, and they are in the file already.
     std::vector<unsigned char> expected = before;
     for (size_t i = 0; i < 3; ++i) {

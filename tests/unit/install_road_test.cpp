@@ -4,6 +4,7 @@
 
 #include "platform/db.h"
 #include "program_driver.h"
+#include "temp_folder.h"
 
 using namespace test;
 namespace fs = std::filesystem;
@@ -19,8 +20,6 @@ class InstallRoad : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        root_ = fs::temp_directory_path() / ("qinsui-road-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
         fs::create_directories(root_ / "C" / "setup");
         headless::set_drive_root(root_.string());
         previous_cwd_ = fs::current_path();
@@ -28,7 +27,6 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previous_cwd_);
-        fs::remove_all(root_);
         ProgramTest::TearDown();
     }
 
@@ -51,7 +49,9 @@ protected:
         return out;
     }
 
-    fs::path root_, previous_cwd_;
+    TempFolder temp_{"qinsui-road"};
+    const fs::path root_ = temp_.path();
+    fs::path previous_cwd_;
 };
 
 }  // namespace

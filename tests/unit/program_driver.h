@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/pages.h"
-#include "platform/headless/headless.h"
+#include "headless/headless.h"
 #include "platform/runtime.h"
-#include "platform/runtime/dispatch.h"
-#include "wizard/install_folder.h"
+#include "runtime/dispatch.h"
+#include "install/install_folder.h"
 
 namespace test {
 
@@ -35,10 +35,10 @@ inline int run_program() {
 }
 
 inline int property(WindowId page, ControlId control, int number) {
-    return std::get<int32_t>(read_property(page.definition, control, number));
+    return std::get<int32_t>(read_property(page, control, number));
 }
 inline std::string text_of(WindowId page, ControlId control) {
-    return std::get<std::string>(read_property(page.definition, control, kPropText));
+    return std::get<std::string>(read_property(page, control, kPropText));
 }
 
 // The names of the recorded calls of one kind, with their first argument.

@@ -1,5 +1,5 @@
 // The run time's rules: fatal errors, the exit list, properties of pages that are not loaded.
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 #include "program_driver.h"
 
 using namespace test;
@@ -52,8 +52,8 @@ TEST_F(ProgramTest, PagesThatAreNotLoadedAreFatalToTouch) {
         const char* message;
     };
     const Case cases[] = {
-        {[] { read_property(page::kFinish.definition, finish::kLaunchBox, kPropChecked); }, "指定窗口尚未载入"},
-        {[] { write_property(page::kInstall.definition, install::kStatusLine, kPropText, std::string("x")); },
+        {[] { read_property(page::kFinish, finish::kLaunchBox, kPropChecked); }, "指定窗口尚未载入"},
+        {[] { write_property(page::kInstall, install::kStatusLine, kPropText, std::string("x")); },
          "指定窗口尚未载入"},
         {[] { destroy_window(page::kFolder); }, "指定窗口或窗口组件不存在或尚未载入"},
     };
@@ -97,7 +97,7 @@ TEST_F(ProgramTest, ProgressBarHoldsItsPositionBetweenTheEnds) {
     start_runtime();
     load_window(page::kInstall);
     for (auto [written, held] : {std::pair{-5, 0}, {42, 42}, {100, 100}, {250, 100}}) {
-        write_property(page::kInstall.definition, install::kProgressBar, kPropText, written);
+        write_property(page::kInstall, install::kProgressBar, kPropText, written);
         EXPECT_EQ(property(page::kInstall, install::kProgressBar, kPropText), held);
     }
 }

@@ -52,7 +52,7 @@ TEST_F(ProgramTest, LicenceGateFollowsTheAgreementBox) {
 TEST_F(ProgramTest, AnyNonZeroTickReadsBackAsOne) {
     click(page::kWelcome, welcome::kForward);
     then([] {
-        write_property(page::kLicence.definition, licence::kAgreementBox, kPropChecked, 7);
+        write_property(page::kLicence, licence::kAgreementBox, kPropChecked, 7);
         // Any value other than 0 ticks, and reads back as 1.
         EXPECT_EQ(property(page::kLicence, licence::kAgreementBox, kPropChecked), 1);
     });

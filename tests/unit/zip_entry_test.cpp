@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/zip/entry_path.h"
-#include "platform/zip/entry_times.h"
+#include "zip/entry_path.h"
+#include "zip/entry_times.h"
 
 namespace {
 

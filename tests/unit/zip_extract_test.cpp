@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "platform/zip.h"
-#include "platform/zip/extract.h"
+#include "temp_folder.h"
+#include "zip/extract.h"
 
 namespace {
 
@@ -99,15 +100,6 @@ std::ostream& operator<<(std::ostream& os, const Event& e) {
 
 class ZipExtract : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("qinsui-zip-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     // Program paths join with "\"; the native file services turn them into "/".
     std::string program_path(const std::string& tail) const { return root_.string() + "\\" + tail; }
     fs::path archive() const { return root_ / "test.zip"; }
@@ -122,7 +114,8 @@ protected:
     }
     int run() { return run(target()); }
 
-    fs::path root_;
+    TempFolder temp_{"qinsui-zip"};
+    const fs::path root_ = temp_.path();
     std::string current_;
     std::vector<Event> events_;
 };

@@ -10,8 +10,8 @@
 #include "data/leave_box.h"
 #include "modal_driver.h"
 #include "platform/confirm.h"
-#include "platform/win32/confirm_box_win32.h"
-#include "platform/win32/ico_image.h"
+#include "win32/confirm_box_win32.h"
+#include "win32/ico_image.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/window_class.h"
+#include "win32/window_class.h"
 
 // A top-level window like a page: visible, no parent; counts the WM_APP messages it receives.
 class TestPage {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/shell.h"
-#include "platform/win32/unique_handle.h"
+#include "win32/handles.h"
 #include "temp_folder.h"
 
 namespace {

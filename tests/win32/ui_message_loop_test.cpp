@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pause.h"
-#include "platform/runtime/backend.h"
+#include "runtime/backend.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "data/pages.h"
 #include "platform/pause.h"
 #include "platform/runtime.h"
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modal_driver.h"
-#include "platform/win32/os_trace.h"
+#include "win32/os_trace.h"
 
 namespace {
 

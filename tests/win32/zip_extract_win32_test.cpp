@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/zip/extract.h"
+#include "zip/extract.h"
 
 namespace {
 

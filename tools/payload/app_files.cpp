@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/db/edb_format.h"
+#include "db/edb_format.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // A program whose window definitions cannot be read ends at start-up through the error box.
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless.h"
+#include "headless/headless.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
-#include "platform/runtime/dispatch.h"
+#include "runtime/dispatch.h"
 
 std::span<const PageDef> program_page_definitions() { return {}; }
 

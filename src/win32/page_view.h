@@ -1,0 +1,73 @@
+// A live page on screen: a layered top-level window painted by the kit, plus its edit popups.
+#pragma once
+
+#include "gdiplus_api.h"
+
+#include <memory>
+#include <vector>
+
+#include "control_painter.h"
+#include "edit_popup.h"
+#include "gdi_scope.h"
+#include "handles.h"
+#include "runtime/live_page.h"
+
+namespace backend {
+
+struct PageView {
+    explicit PageView(LivePage& page);
+    ~PageView();
+    PageView(const PageView&) = delete;
+    PageView& operator=(const PageView&) = delete;
+
+    void show();
+    void activate();
+    void refresh(const LiveControl& control);
+    HWND window() const { return window_.get(); }
+
+    static void register_class();
+
+private:
+    // What the pointer is on: a control of the page (its index) or the close button.
+    static constexpr int kNothing = -1;
+    static constexpr int kCloseButton = -2;
+
+    LRESULT handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
+    // Draws the page's look anew inside `area` (page coordinates) and shows just that part.
+    void repaint(RECT area);
+    // Where a target's looks can reach: what must be drawn anew when its look changes.
+    RECT area_of(int target) const;
+    skin::Look look_of(int target) const;
+    int target_at(POINT client) const;
+    bool on_control(POINT client) const;
+    void set_hover(int target);
+    // Takes the new pointer state and repaints the targets whose look it can change.
+    void set_pointer(int hover, int pressed);
+    // Carries out a click; `this` may be gone afterwards.
+    void click(int target);
+    void follow_popups();
+    EditPopup* popup_under(POINT screen);
+
+    LivePage& page_;
+    const uint32_t definition_;
+    const int width_, height_;
+    Rect close_place_;
+    // The panel drawn at page size once, copied under the controls wherever they are drawn anew.
+    std::vector<uint32_t> background_;
+    // The page as shown, kept between repaints: a change redraws only its own area here.
+    UniqueGdiObject<HBITMAP> dib_;
+    uint32_t* bits_ = nullptr;  // null when the bitmap could not be made: the page is not drawn
+    UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc_;
+    SelectedObject dib_in_dc_;
+    UniqueWindow window_;
+    std::vector<std::unique_ptr<EditPopup>> popups_;
+    int hover_ = kNothing;
+    int pressed_ = kNothing;
+    bool tracking_leave_ = false;
+};
+
+// Where a window of this size sits centred on the screen.
+POINT centred_origin(int width, int height);
+
+}  // namespace backend
