@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the setup program under Wine with drive D: mapped to build/drive-d, so that the proposed
 # folder "D:\Program Files\draw" can be installed into, in a prefix under build/ whose desktop is a
-# folder of its own. Uses $DISPLAY, or starts a virtual display with a window manager.
+# folder of its own. Uses $DISPLAY and its window manager, or starts a virtual display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$(realpath "$1")
@@ -14,7 +14,10 @@ if [ -z "${DISPLAY:-}" ]; then
     source "$root/scripts/xvfb.sh"
     start_desktop 1280x1024 "$root/build/xvfb.log"
     trap 'kill "${DESKTOP_PIDS[@]}" 2>/dev/null || true' EXIT
-    echo "No display was set: running on Xvfb $DISPLAY."
+    wine_windows_managed N
+    echo "No display was set: running on Xvfb $DISPLAY, windows unmanaged."
+else
+    wine_windows_managed Y
 fi
 echo "Starting ${exe#"$root"/} ($(file -b "$exe" | cut -d, -f1))."
 echo "Drive D: is build/drive-d; the proposed folder D:\\Program Files\\draw is build/drive-d/Program Files/draw."

@@ -20,22 +20,12 @@ start_xvfb() {
     return 1
 }
 
-# start_desktop WIDTHxHEIGHT LOG: start_xvfb with a light window manager, so that Wine gets the
-# answer it waits for (up to 2 s) each time it hides a window, and a compositor, so that layered
-# windows blend their soft edges as on Windows. Sets DESKTOP_PIDS.
+# start_desktop WIDTHxHEIGHT LOG: start_xvfb with a compositor, so that layered windows blend their
+# soft edges as on Windows. Sets DESKTOP_PIDS. No window manager: the Wine prefixes leave windows
+# unmanaged (wine_windows_managed).
 start_desktop() {
     start_xvfb "$1" "$2" || return 1
     DESKTOP_PIDS=("$XVFB_PID")
-    evilwm --bw 0 --fn fixed >>"$2" 2>&1 &
-    DESKTOP_PIDS+=("$!")
     xcompmgr -n >>"$2" 2>&1 &
     DESKTOP_PIDS+=("$!")
-    # Windows mapped before the manager has taken the screen would not be managed.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
-    done
-    echo "The window manager did not start:" >&2
-    cat "$2" >&2
-    return 1
 }

@@ -94,7 +94,7 @@ teardown() {
     exit $rc
 }
 
-# A display of its own, on a number the server picks, with a window manager and a compositor.
+# A display of its own, on a number the server picks, with a compositor.
 start_display() {
     start_desktop "${SCREEN_W}x${SCREEN_H}" "$E2E_WORK/xvfb.log" || fail "no X display"
     E2E_PIDS+=("${DESKTOP_PIDS[@]}")
