@@ -23,13 +23,11 @@ E2E_SETTLE=${E2E_SETTLE:-1.5}
 
 # The screen is fixed so that a centred 636 x 387 page has a known place.
 readonly SCREEN_W=1280 SCREEN_H=1024 PAGE_W=636 PAGE_H=387
-# Where the UI kit draws things the page tables do not place: the page's close button (30 x 30 at
-# the top right), and the confirmation box's close control and its two buttons ("确定", "取消",
-# 76 x 28 each, 12 apart, 20 from the right and bottom edges).
-readonly PAGE_CLOSE_X=$((PAGE_W - 44 + 15)) PAGE_CLOSE_Y=$((13 + 15))
-readonly BOX_CLOSE_FROM_RIGHT=18 BOX_CLOSE_Y=16
-readonly BOX_CANCEL_FROM_RIGHT=$((20 + 38)) BOX_CONFIRM_FROM_RIGHT=$((20 + 76 + 12 + 38))
-readonly BOX_BUTTON_FROM_BOTTOM=$((20 + 14))
+# Where the UI kit draws things the page tables do not place, from the probe: the page's close
+# button (PAGE_CLOSE_X/Y), and the confirmation box's close control and its two buttons ("确定",
+# "取消"), from the box's right and bottom edges (BOX_*).
+kit_places=$("$E2E_PROBES/e2e-controls" kit) || { echo "e2e-controls kit failed" >&2; exit 1; }
+eval "$kit_places"
 
 # shellcheck source=../../scripts/wine-env.sh
 source "$E2E_SRC/../../scripts/wine-env.sh" "$E2E_EXE"
