@@ -12,8 +12,8 @@ bash "$root/scripts/make-prefix.sh" "$WINEPREFIX" "$build/src/app/qinsui-setup.e
 echo "Wine runs ${build#"$root"/}: $(file -b "$build/src/app/qinsui-setup.exe" | cut -d, -f1)."
 
 source "$root/scripts/xvfb.sh"
-start_desktop 1280x1024 "$build/xvfb.log"
-trap 'wineserver -k 2>/dev/null || true; kill "${DESKTOP_PIDS[@]}" 2>/dev/null || true' EXIT
+start_xvfb 1280x1024 "$build/xvfb.log"
+trap 'wineserver -k 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true' EXIT
 wineserver -p
 "$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 "$@"
