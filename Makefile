@@ -21,16 +21,26 @@ wintest: win32
 	if [ "$(WINTEST)" != win32 ]; then \
 	  cmake --preset $(WINTEST) >/dev/null && cmake --build --preset $(WINTEST) -j$(JOBS); fi
 
-# Builds the setup program and starts it under Wine, drive D: mapped to build/drive-d.
-run: wintest
+# Builds only the setup program that Wine runs here and its host tools, and starts it under Wine,
+# drive D: mapped to build/drive-d (scripts/run-setup.sh).
+run: deps
+	cmake --preset native >/dev/null
+	cmake --build build/native -j$(JOBS) --target generate_payload pack_payload
+	cmake --preset $(WINTEST) >/dev/null
+	cmake --build build/$(WINTEST) -j$(JOBS) --target qinsui-setup
+	bash scripts/windows-test-build.sh --why
 	bash scripts/run-setup.sh build/$(WINTEST)/src/app/qinsui-setup.exe
 
 # Unit tests natively under sanitizers; checks of the product file; then the Windows tests and
-# the end-to-end tests under Wine.
+# the end-to-end tests under Wine; where those ran the 64-bit twin, the 32-bit product's own road
+# under emulation.
 test: wintest
 	ctest --preset native -j$(JOBS)
 	bash tests/product/check_product.sh build/win32
-	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST)
+	bash scripts/windows-test-build.sh --why
+	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST) -LE emulated
+	if [ "$(WINTEST)" != win32 ]; then \
+	  bash scripts/emulate-i386.sh ctest --preset win32 -L emulated; fi
 
 # Benchmarks need an optimised build without sanitizers; the figures under Wine come from the
 # Windows build that Wine runs here.

@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config zlib1g-dev libminizip-dev unzip
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
   wine wine32:i386 wine64
-  xvfb xauth xdotool x11-utils xcompmgr imagemagick
+  qemu-user-static xvfb xauth xdotool x11-utils xcompmgr imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
   libarchive-tools 7zip
 )
@@ -18,22 +18,22 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
-sudo_() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+source "$(dirname "$0")/as-root.sh"
 
 if [ ${#missing[@]} -gt 0 ]; then
-  dpkg --print-foreign-architectures | grep -qx i386 || sudo_ dpkg --add-architecture i386
-  sudo_ apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
+  as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # Wine takes code page 936 from the glibc locale.
-locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || sudo_ localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || true
+locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || true
 
 # The Windows build compiles minizip from Debian's zlib source package.
 if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then
   sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-    sudo_ tee /etc/apt/sources.list.d/qinsui-src.sources >/dev/null
-  sudo_ apt-get update -qq
+    as_root tee /etc/apt/sources.list.d/qinsui-src.sources >/dev/null
+  as_root apt-get update -qq
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 minizip="$root/build/deps/minizip"

@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# Starts the setup program under Wine with drive D: mapped to build/drive-d, so that the
-# proposed folder "D:\Program Files\draw" can be installed into. Uses $DISPLAY, or starts Xvfb.
+# Starts the setup program under Wine with drive D: mapped to build/drive-d, so that the proposed
+# folder "D:\Program Files\draw" can be installed into, in a prefix under build/ whose desktop is a
+# folder of its own. Uses $DISPLAY and its window manager, or starts a virtual display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$(realpath "$1")
 source "$root/scripts/wine-env.sh" "$exe"
 export WINEPREFIX="$root/build/run-prefix-$WINEARCH"
-# Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
-[ -f "$WINEPREFIX/system.reg" ] || { "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true; wineserver -w; }
+bash "$root/scripts/make-prefix.sh" "$WINEPREFIX" "$exe"
 mkdir -p "$root/build/drive-d"
 ln -sfn "$root/build/drive-d" "$WINEPREFIX/dosdevices/d:"
 if [ -z "${DISPLAY:-}" ]; then
-  source "$root/scripts/xvfb.sh"
-  start_xvfb 1280x1024 "$root/build/xvfb.log"
-  trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
-  echo "No display was set: running on Xvfb $DISPLAY."
+    source "$root/scripts/xvfb.sh"
+    start_desktop 1280x1024 "$root/build/xvfb.log"
+    trap 'kill "${DESKTOP_PIDS[@]}" 2>/dev/null || true' EXIT
+    wine_windows_managed N
+    echo "No display was set: running on Xvfb $DISPLAY, windows unmanaged."
+else
+    wine_windows_managed Y
 fi
+echo "Starting ${exe#"$root"/} ($(file -b "$exe" | cut -d, -f1))."
+echo "Drive D: is build/drive-d; the proposed folder D:\\Program Files\\draw is build/drive-d/Program Files/draw."
+echo "The desktop shortcut lands in ${WINEPREFIX#"$root"/}/drive_c/users/$(id -un)/Desktop."
 cd "$(dirname "$exe")"
 set +e
 "$WINE" "$exe"
 code=$?
-echo "qinsui-setup.exe ended with exit code $code; installed files are under build/drive-d."
+echo "qinsui-setup.exe ended with exit code $code."
 exit $code

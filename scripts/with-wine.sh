@@ -8,8 +8,8 @@ build=$(realpath "$1")
 shift
 source "$root/scripts/wine-env.sh" "$build/src/app/qinsui-setup.exe"
 export WINEPREFIX="$build/wineprefix"
-# Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
-[ -f "$WINEPREFIX/system.reg" ] || { "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true; wineserver -w; }
+bash "$root/scripts/make-prefix.sh" "$WINEPREFIX" "$build/src/app/qinsui-setup.exe"
+echo "Wine runs ${build#"$root"/}: $(file -b "$build/src/app/qinsui-setup.exe" | cut -d, -f1)."
 
 source "$root/scripts/xvfb.sh"
 start_xvfb 1280x1024 "$build/xvfb.log"

@@ -19,3 +19,13 @@ start_xvfb() {
     cat "$log" >&2
     return 1
 }
+
+# start_desktop WIDTHxHEIGHT LOG: start_xvfb with a compositor, so that layered windows blend their
+# soft edges as on Windows. Sets DESKTOP_PIDS. No window manager: the Wine prefixes leave windows
+# unmanaged (wine_windows_managed).
+start_desktop() {
+    start_xvfb "$1" "$2" || return 1
+    DESKTOP_PIDS=("$XVFB_PID")
+    xcompmgr -n >>"$2" 2>&1 &
+    DESKTOP_PIDS+=("$!")
+}

@@ -17,6 +17,7 @@
 #include "os_trace.h"
 #include "platform/confirm.h"
 #include "handles.h"
+#include "platform/kit_places.h"
 #include "window_class.h"
 
 namespace {
@@ -31,17 +32,17 @@ constexpr COLORREF kInk = RGB(68, 52, 44);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // Layout, in pixels.
-constexpr int kCaptionHeight = 32;
+constexpr int kCaptionHeight = kit_places::box_caption_height;
 constexpr int kCaptionIconLeft = 10;
-constexpr int kCloseWidth = 36;
-constexpr int kPadding = 20;
+constexpr int kCloseWidth = kit_places::box_close_width;
+constexpr int kPadding = kit_places::box_padding;
 constexpr int kPictureGap = 12;
 constexpr int kMinMessageWidth = 200;
 constexpr int kMaxMessageWidth = 420;
-constexpr int kButtonMinWidth = 76;
+constexpr int kButtonMinWidth = kit_places::box_button_min_width;
 constexpr int kButtonTextMargin = 24;
-constexpr int kButtonHeight = 28;
-constexpr int kButtonGap = 12;
+constexpr int kButtonHeight = kit_places::box_button_height;
+constexpr int kButtonGap = kit_places::box_button_gap;
 constexpr int kButtonRounding = 8;
 
 constexpr UINT kMessageFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;

@@ -5,6 +5,7 @@
 
 #include "code_page.h"
 #include "kit_font.h"
+#include "platform/kit_places.h"
 
 namespace skin {
 namespace {
@@ -132,7 +133,7 @@ void paint_progress(Gdiplus::Graphics& g, const LiveControl& c) {
 
 }  // namespace
 
-Rect close_button_place(int page_width) { return Rect{page_width - 44, 13, 30, 30}; }
+Rect close_button_place(int page_width) { return kit_places::page_close_button(page_width); }
 
 void prepare(Gdiplus::Graphics& g) {
     g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);

@@ -19,16 +19,15 @@ source "$E2E_SRC/../../scripts/xvfb.sh"
 
 # Generous for a loaded machine: a step takes a few seconds, the installation about fifteen.
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+E2E_SETTLE=${E2E_SETTLE:-1.5}
 
 # The screen is fixed so that a centred 636 x 387 page has a known place.
 readonly SCREEN_W=1280 SCREEN_H=1024 PAGE_W=636 PAGE_H=387
-# Where the UI kit draws things the page tables do not place: the page's close button (30 x 30 at
-# the top right), and the confirmation box's close control and its two buttons ("确定", "取消",
-# 76 x 28 each, 12 apart, 20 from the right and bottom edges).
-readonly PAGE_CLOSE_X=$((PAGE_W - 44 + 15)) PAGE_CLOSE_Y=$((13 + 15))
-readonly BOX_CLOSE_FROM_RIGHT=18 BOX_CLOSE_Y=16
-readonly BOX_CANCEL_FROM_RIGHT=$((20 + 38)) BOX_CONFIRM_FROM_RIGHT=$((20 + 76 + 12 + 38))
-readonly BOX_BUTTON_FROM_BOTTOM=$((20 + 14))
+# Where the UI kit draws things the page tables do not place, from the probe: the page's close
+# button (PAGE_CLOSE_X/Y), and the confirmation box's close control and its two buttons ("确定",
+# "取消"), from the box's right and bottom edges (BOX_*).
+kit_places=$("$E2E_PROBES/e2e-controls" kit) || { echo "e2e-controls kit failed" >&2; exit 1; }
+eval "$kit_places"
 
 # shellcheck source=../../scripts/wine-env.sh
 source "$E2E_SRC/../../scripts/wine-env.sh" "$E2E_EXE"
@@ -53,9 +52,19 @@ fail() {
     exit 1
 }
 
+# Runs a check every 0.3 s until it holds; fails with WHAT once E2E_TIMEOUT seconds have passed.
+wait_until() {
+    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what"
+        sleep 0.3
+    done
+}
+
 # --- environment ----------------------------------------------------------------------------
 
-# The template prefix is made by the fixture test before the others (make_prefix.sh).
+# The template prefix is made by the fixture test before the others (scripts/make-prefix.sh).
 setup_environment() {
     [ -f "$E2E_TEMPLATE/.ready" ] || fail "no Wine prefix template at $E2E_TEMPLATE"
     [ ! -d "$DRIVE_D" ] || chattr -R -i "$DRIVE_D" 2>/dev/null || true
@@ -83,13 +92,10 @@ teardown() {
     exit $rc
 }
 
-# A display of its own, on a number the server picks.
+# A display of its own, on a number the server picks, with a compositor.
 start_display() {
-    start_xvfb "${SCREEN_W}x${SCREEN_H}" "$E2E_WORK/xvfb.log" || fail "no X display"
-    E2E_PIDS+=("$XVFB_PID")
-    # True alpha, so the pages' soft edges look in screenshots as they would on Windows.
-    xcompmgr -n >/dev/null 2>&1 &
-    E2E_PIDS+=("$!")
+    start_desktop "${SCREEN_W}x${SCREEN_H}" "$E2E_WORK/xvfb.log" || fail "no X display"
+    E2E_PIDS+=("${DESKTOP_PIDS[@]}")
     log "display $DISPLAY"
 }
 
@@ -112,18 +118,15 @@ start_setup() {
 
 # Waits for the setup program to end and checks its exit code (255 is -1).
 expect_exit() {
-    local want=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    until [ -f "$E2E_WORK/exit_code" ]; do
-        ((SECONDS < deadline)) || fail "setup did not end"
-        sleep 0.3
-    done
-    local got
+    local want=$1 got
+    wait_until "setup did not end" setup_ended
     got=$(cat "$E2E_WORK/exit_code")
     [ "$got" = "$want" ] || fail "exit code $got, expected $want"
     log "setup ended with exit code $got"
 }
 
 setup_running() { [ ! -f "$E2E_WORK/exit_code" ]; }
+setup_ended() { ! setup_running; }
 
 # --- windows ---------------------------------------------------------------------------------
 
@@ -148,21 +151,24 @@ box_window() {
     done | head -1
 }
 
+# Whether a page other than the current one is the only page; it becomes the current page.
+new_page_shown() {
+    local step=$1 wins
+    wins=$(page_windows)
+    if [ -n "$wins" ] && [ "$(wc -l <<<"$wins")" -eq 1 ] && [ "$wins" != "$PAGE" ]; then
+        PAGE=$wins
+        return 0
+    fi
+    setup_running || fail "setup ended while waiting for the page of step $step"
+    return 1
+}
+
 # Waits for a page other than the current one to be the only page; it becomes the current page.
 wait_new_page() {
-    local step=$1 old=$PAGE deadline=$((SECONDS + E2E_TIMEOUT)) wins
-    while ((SECONDS < deadline)); do
-        wins=$(page_windows)
-        if [ -n "$wins" ] && [ "$(wc -l <<<"$wins")" -eq 1 ] && [ "$wins" != "$old" ]; then
-            PAGE=$wins
-            settle
-            shot "$step"
-            return 0
-        fi
-        setup_running || fail "setup ended while waiting for the page of step $step"
-        sleep 0.3
-    done
-    fail "no new page for step $step (still $old)"
+    local step=$1
+    wait_until "no new page for step $step (still $PAGE)" new_page_shown "$step"
+    settle
+    shot "$step"
 }
 
 # Asserts that the current page stays the only page for a while: a click that must do nothing.
@@ -176,13 +182,9 @@ expect_same_page() {
     shot "$step"
 }
 
-expect_no_page() {
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while [ -n "$(page_windows)" ]; do
-        ((SECONDS < deadline)) || fail "a page is still there"
-        sleep 0.3
-    done
-}
+no_page_shown() { [ -z "$(page_windows)" ]; }
+
+expect_no_page() { wait_until "a page is still there" no_page_shown; }
 
 # The page is centred on the fixed screen.
 expect_centred() {
@@ -195,7 +197,7 @@ expect_centred() {
 }
 
 # Lets painting catch up after a change; emulated Wine paints slowly.
-settle() { sleep "${1:-1.5}"; }
+settle() { sleep "${1:-$E2E_SETTLE}"; }
 
 # --- driving ---------------------------------------------------------------------------------
 
@@ -236,20 +238,20 @@ type_into() {
     settle 1
 }
 
+# Whether the confirmation box shows; sets BOX_ID BOX_X BOX_Y BOX_W BOX_H.
+box_shown() {
+    local line
+    line=$(box_window)
+    [ -n "$line" ] && read -r BOX_ID BOX_X BOX_Y BOX_W BOX_H <<<"$line"
+}
+
+no_box_shown() { [ -z "$(box_window)" ]; }
+
 # Waits for the confirmation box; sets BOX_ID BOX_X BOX_Y BOX_W BOX_H.
 wait_box() {
-    local step=$1 deadline=$((SECONDS + E2E_TIMEOUT)) line
-    while ((SECONDS < deadline)); do
-        line=$(box_window)
-        if [ -n "$line" ]; then
-            read -r BOX_ID BOX_X BOX_Y BOX_W BOX_H <<<"$line"
-            settle
-            shot "$step"
-            return 0
-        fi
-        sleep 0.3
-    done
-    fail "no confirmation box at step $step"
+    wait_until "no confirmation box at step $1" box_shown
+    settle
+    shot "$1"
 }
 
 # Answers the box: confirm, cancel or close (its close control).
@@ -263,11 +265,7 @@ answer_box() {
     esac
     log "box: $1"
     click_at "$BOX_ID" "$x" "$y"
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    while [ -n "$(box_window)" ]; do
-        ((SECONDS < deadline)) || fail "the box did not close on $1"
-        sleep 0.3
-    done
+    wait_until "the box did not close on $1" no_box_shown
 }
 
 # --- pictures --------------------------------------------------------------------------------
@@ -326,13 +324,9 @@ make_unwritable() {
 }
 
 # Waits for a window of that title, of any program.
-wait_window_named() {
-    local name=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    until xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || fail "no window named $name"
-        sleep 0.5
-    done
-}
+window_named_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+wait_window_named() { wait_until "no window named $1" window_named_shown "$1"; }
 
 # The installation in DIR (typed as TEXT) on disk: the archive's tree, both settings files, the
 # database and the desktop shortcut.
@@ -347,12 +341,17 @@ expect_installed() {
 
 # --- the wizard road -------------------------------------------------------------------------
 
-# From the start to the licence page, with its agreement box ticked.
-walk_to_agreed_licence_page() {
+# From the start to the licence page.
+walk_to_licence_page() {
     start_setup
     wait_new_page welcome
     click WelcomePage 按钮EX1
     wait_new_page licence
+}
+
+# From the start to the licence page, with its agreement box ticked.
+walk_to_agreed_licence_page() {
+    walk_to_licence_page
     click LicencePage 选择框EX1
     settle 1
 }

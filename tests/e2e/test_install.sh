@@ -3,10 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 setup_environment
 
-start_setup
-wait_new_page welcome
-click WelcomePage 按钮EX1
-wait_new_page licence
+walk_to_licence_page
 
 # The forward button follows the agreement box: disabled, enabled, disabled, enabled.
 click LicencePage 按钮EX1

@@ -26,11 +26,7 @@ wait_box install-leave-box
 answer_box cancel
 expect_same_page install-after-cancel 2
 click InstallPage 按钮EX1
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [ -f "$DRIVE_D/typed/qinsui.zip" ]; do
-    ((SECONDS < deadline)) || fail "no qinsui.zip in the typed folder"
-    sleep 0.2
-done
+wait_until "no qinsui.zip in the typed folder" test -f "$DRIVE_D/typed/qinsui.zip"
 click InstallPage 按钮EX3
 wait_box pause-leave-box
 answer_box confirm

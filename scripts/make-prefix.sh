@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Usage: make-prefix.sh PREFIX EXE: makes the Wine prefix that EXE runs in, once: it is reused while
+# this script is unchanged. The user's shell folders (Desktop, Documents, ...) become real folders
+# inside the prefix instead of links to $HOME, so that nothing the program writes leaves the tree;
+# windows are unmanaged.
+set -euo pipefail
+prefix=$(realpath -m "$1")
+# shellcheck source=wine-env.sh
+source "$(dirname "$0")/wine-env.sh" "$2"
+stamp=$prefix/.ready
+made_by=$(sha1sum <"${BASH_SOURCE[0]}")
+if [ "$(cat "$stamp" 2>/dev/null)" = "$made_by" ]; then
+    echo "Wine prefix reused: $prefix"
+    exit 0
+fi
+echo "Making the $WINEARCH Wine prefix $prefix (minutes where 32-bit code runs emulated)..."
+start=$SECONDS
+rm -rf "$prefix"
+mkdir -p "$(dirname "$prefix")"
+export WINEPREFIX=$prefix
+unset DISPLAY
+# Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
+"$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true
+# Tests and make run show windows on a bare virtual display (run-setup.sh sets it back for a real one).
+wine_windows_managed N
+wineserver -w
+[ -f "$prefix/system.reg" ] || { echo "make-prefix: wineboot made no prefix in $prefix" >&2; exit 1; }
+
+users=$prefix/drive_c/users/$(id -un)
+for link in "$users"/*; do
+    if [ -L "$link" ]; then
+        rm "$link"
+        mkdir "$link"
+    fi
+done
+[ -d "$users/Desktop" ] || { echo "make-prefix: no Desktop folder in $users" >&2; exit 1; }
+echo "$made_by" >"$stamp"
+echo "Wine prefix ready after $((SECONDS - start)) s: $prefix"
