@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Usage: make-prefix.sh PREFIX EXE: makes the Wine prefix that EXE runs in, once: it is reused while
 # this script is unchanged. The user's shell folders (Desktop, Documents, ...) become real folders
-# inside the prefix instead of links to $HOME, so that nothing the program writes leaves the tree;
-# windows are unmanaged.
+# inside the prefix instead of links to $HOME, so that nothing the program writes leaves the tree.
 set -euo pipefail
 prefix=$(realpath -m "$1")
 # shellcheck source=wine-env.sh
@@ -21,8 +20,6 @@ export WINEPREFIX=$prefix
 unset DISPLAY
 # Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
 "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true
-# Tests and make run show windows on a bare virtual display (run-setup.sh sets it back for a real one).
-wine_windows_managed N
 wineserver -w
 [ -f "$prefix/system.reg" ] || { echo "make-prefix: wineboot made no prefix in $prefix" >&2; exit 1; }
 

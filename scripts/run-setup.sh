@@ -14,10 +14,7 @@ if [ -z "${DISPLAY:-}" ]; then
     source "$root/scripts/xvfb.sh"
     start_desktop 1280x1024 "$root/build/xvfb.log"
     trap 'kill "${DESKTOP_PIDS[@]}" 2>/dev/null || true' EXIT
-    wine_windows_managed N
-    echo "No display was set: running on Xvfb $DISPLAY, windows unmanaged."
-else
-    wine_windows_managed Y
+    echo "No display was set: running on Xvfb $DISPLAY."
 fi
 echo "Starting ${exe#"$root"/} ($(file -b "$exe" | cut -d, -f1))."
 echo "Drive D: is build/drive-d; the proposed folder D:\\Program Files\\draw is build/drive-d/Program Files/draw."

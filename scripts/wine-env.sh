@@ -10,8 +10,3 @@ else
 fi
 export WINEDEBUG=-all LANG=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset LC_ALL LC_CTYPE
-
-# Sets whether a window manager manages the program's windows (Y) or Wine places them itself (N).
-# On a bare virtual display no manager answers, and Wine would wait 2 s for one whenever it hides
-# a window: a page change or a closed box.
-wine_windows_managed() { "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1; }

@@ -21,8 +21,8 @@ start_xvfb() {
 }
 
 # start_desktop WIDTHxHEIGHT LOG: start_xvfb with a compositor, so that layered windows blend their
-# soft edges as on Windows. Sets DESKTOP_PIDS. No window manager: the Wine prefixes leave windows
-# unmanaged (wine_windows_managed).
+# soft edges as on Windows. Sets DESKTOP_PIDS. No window manager: Wine's windows stay managed, and
+# Wine waits up to 2 s for a manager's answer when it hides one (a page change, a closed box).
 start_desktop() {
     start_xvfb "$1" "$2" || return 1
     DESKTOP_PIDS=("$XVFB_PID")
