@@ -4,7 +4,7 @@
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 readonly PAUSE_MS=5000 RUNS=${5:-3}
 
-[ -f "$E2E_TEMPLATE/.ready" ] || bash "$E2E_SRC/make_prefix.sh" "$E2E_DIR" "$E2E_EXE" >/dev/null
+bash "$E2E_SRC/../../scripts/make-prefix.sh" "$E2E_TEMPLATE" "$E2E_EXE" >/dev/null
 setup_environment
 
 # Polls the screen's windows until a page other than the current one shows; nanoseconds then.
