@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config zlib1g-dev libminizip-dev unzip
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
   wine wine32:i386 wine64
-  qemu-user-static xvfb xauth xdotool x11-utils xcompmgr imagemagick
+  qemu-user-static xvfb xauth xdotool x11-utils xcompmgr python3-xlib imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
   libarchive-tools 7zip
 )

@@ -13,7 +13,8 @@ echo "Wine runs ${build#"$root"/}: $(file -b "$build/src/app/qinsui-setup.exe" |
 
 source "$root/scripts/xvfb.sh"
 start_xvfb 1280x1024 "$build/xvfb.log"
-trap 'wineserver -k 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true' EXIT
+start_window_states "$build/xvfb.log"
+trap 'wineserver -k 2>/dev/null || true; kill $XVFB_PID $WINDOW_STATES_PID 2>/dev/null || true' EXIT
 wineserver -p
 "$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 "$@"

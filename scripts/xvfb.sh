@@ -20,12 +20,19 @@ start_xvfb() {
     return 1
 }
 
-# start_desktop WIDTHxHEIGHT LOG: start_xvfb with a compositor, so that layered windows blend their
-# soft edges as on Windows. Sets DESKTOP_PIDS. No window manager: Wine's windows stay managed, and
-# Wine waits up to 2 s for a manager's answer when it hides one (a page change, a closed box).
+# start_window_states LOG: the window states Wine waits for when it hides a window, on a display
+# that runs no window manager (window-states.py). Sets WINDOW_STATES_PID.
+start_window_states() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/window-states.py" >>"$1" 2>&1 &
+    WINDOW_STATES_PID=$!
+}
+
+# start_desktop WIDTHxHEIGHT LOG: start_xvfb with the window states and a compositor, so that
+# layered windows blend their soft edges as on Windows. Sets DESKTOP_PIDS.
 start_desktop() {
     start_xvfb "$1" "$2" || return 1
-    DESKTOP_PIDS=("$XVFB_PID")
+    start_window_states "$2"
+    DESKTOP_PIDS=("$XVFB_PID" "$WINDOW_STATES_PID")
     xcompmgr -n >>"$2" 2>&1 &
     DESKTOP_PIDS+=("$!")
 }

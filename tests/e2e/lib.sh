@@ -32,6 +32,8 @@ eval "$kit_places"
 # shellcheck source=../../scripts/wine-env.sh
 source "$E2E_SRC/../../scripts/wine-env.sh" "$E2E_EXE"
 export WINEPREFIX=$E2E_WORK/prefix
+# Wine's error lines land in setup.log, for a failure to show.
+export WINEDEBUG=-all,err+all
 WINE_USER_DIR=$WINEPREFIX/drive_c/users/$(id -un)
 DESKTOP_DIR=$WINE_USER_DIR/Desktop
 DRIVE_D=$E2E_WORK/d
@@ -49,7 +51,20 @@ log() { printf '[%s %s] %s\n' "$E2E_TEST" "$(date +%T)" "$*" >&2; }
 fail() {
     log "FAIL: $*"
     shot "failure" || true
+    describe_screen >&2 || true
     exit 1
+}
+
+# What a failure leaves for the log: the display's windows and the setup program's own errors.
+describe_screen() {
+    local w
+    echo "visible windows (id, geometry, name):"
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "  $w $(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Position: \(.*\) (screen.*/\1/p;s/.*Geometry: //p' |
+            tr '\n' ' ')$(xdotool getwindowname "$w" 2>/dev/null)"
+    done
+    echo "setup.log (Wine's errors):"
+    tail -n 20 "$E2E_WORK/setup.log" 2>/dev/null | sed 's/^/  /'
 }
 
 # Runs a check every 0.3 s until it holds; fails with WHAT once E2E_TIMEOUT seconds have passed.
