@@ -9,6 +9,7 @@
 #include "kit_font.h"
 #include "message_loop.h"
 #include "os_trace.h"
+#include "page_pane.h"
 #include "page_view.h"
 #include "runtime/backend.h"
 #include "runtime/messages.h"
@@ -52,6 +53,7 @@ void start() {
     enter_program_folder();
     PageView::register_class();
     EditPopup::register_class();
+    PagePane::register_class();
     message_loop::start();
     skin::load_font();
     skin::load_pictures();

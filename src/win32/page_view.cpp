@@ -41,6 +41,25 @@ bool overlaps(const RECT& a, const RECT& b) {
     return IntersectRect(&common, &a, &b);
 }
 
+bool inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The controls whose looks the program rewrites while it works: the status line and the progress
+// bar report each entry of the extraction, so each is shown by a pane of its own.
+bool rewritten_while_working(const LiveControl& c) {
+    return c.def->kind == ControlKind::Label || c.def->kind == ControlKind::ProgressBar;
+}
+
+// Whether the panel under an area lets nothing through: a plain window can show it as it is.
+bool opaque(const std::vector<uint32_t>& panel, int width, const RECT& area) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if ((panel[static_cast<size_t>(y) * width + x] >> 24) != 0xFF) return false;
+    return true;
+}
+
 }  // namespace
 
 POINT centred_origin(int width, int height) {
@@ -84,16 +103,23 @@ PageView::PageView(LivePage& page)
                                          WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, origin.x, origin.y, width_,
                                          height_, nullptr, nullptr, GetModuleHandleA(nullptr), this),
                          "CreateWindowExA"));
-    for (const LiveControl& c : page.controls)
+    const RECT whole{0, 0, width_, height_};
+    for (const LiveControl& c : page.controls) {
+        RECT area = reach(c);
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c));
-    follow_popups();
-    repaint(RECT{0, 0, width_, height_});
+        else if (bits_ && rewritten_while_working(c) && IntersectRect(&area, &area, &whole) &&
+                 opaque(background_, width_, area))
+            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), area));
+    }
+    follow_page();
+    repaint(whole);
 }
 
 PageView::~PageView() {
     // Messages sent while the windows go must not reach this half-destroyed view.
     unbind_window_object(window_.get());
+    panes_.clear();
     popups_.clear();
     window_.reset();
 }
@@ -101,8 +127,9 @@ PageView::~PageView() {
 void PageView::show() {
     const POINT origin = centred_origin(width_, height_);
     SetWindowPos(window_.get(), HWND_TOP, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    follow_popups();
+    follow_page();
     for (auto& p : popups_) p->show();
+    for (auto& p : panes_) p->show();
     SetForegroundWindow(window_.get());
 }
 
@@ -144,7 +171,8 @@ skin::Look PageView::look_of(int target) const {
 }
 
 // Everything that reaches into the area is drawn again in page order, clipped to the area, over the
-// panel: the pixels come out as a drawing of the whole page would leave them.
+// panel: the pixels come out as a drawing of the whole page would leave them. The panes over the
+// area show them; the layered page is handed them unless one pane covers the whole area.
 void PageView::repaint(RECT area) {
     const RECT page{0, 0, width_, height_};
     if (!bits_ || !IntersectRect(&area, &area, &page)) return;
@@ -165,6 +193,13 @@ void PageView::repaint(RECT area) {
         }
     }
     GdiFlush();
+    bool covered = false;
+    for (auto& p : panes_) {
+        if (!overlaps(p->place(), area)) continue;
+        p->show_pixels();
+        covered = covered || inside(area, p->place());
+    }
+    if (covered) return;
     SIZE size{width_, height_};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -204,10 +239,11 @@ void PageView::set_pointer(int hover, int pressed) {
     repaint(dirty);
 }
 
-void PageView::follow_popups() {
+void PageView::follow_page() {
     RECT r;
     GetWindowRect(window_.get(), &r);
     for (auto& p : popups_) p->follow(POINT{r.left, r.top});
+    for (auto& p : panes_) p->follow(POINT{r.left, r.top});
 }
 
 EditPopup* PageView::popup_under(POINT screen) {
@@ -268,7 +304,7 @@ LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
         return 0;
     }
     case WM_WINDOWPOSCHANGED:
-        follow_popups();
+        follow_page();
         return 0;
     case WM_SYSCOMMAND:
         if ((wparam & 0xFFF0) == SC_CLOSE) {

@@ -1,4 +1,5 @@
-// A live page on screen: a layered top-level window painted by the kit, plus its edit popups.
+// A live page on screen: a layered top-level window painted by the kit, plus its edit popups and
+// the panes of the controls the program rewrites while it works.
 #pragma once
 
 #include "gdiplus_api.h"
@@ -10,6 +11,7 @@
 #include "edit_popup.h"
 #include "gdi_scope.h"
 #include "handles.h"
+#include "page_pane.h"
 #include "runtime/live_page.h"
 
 namespace backend {
@@ -46,7 +48,8 @@ private:
     void set_pointer(int hover, int pressed);
     // Carries out a click; `this` may be gone afterwards.
     void click(int target);
-    void follow_popups();
+    // Keeps the edit popups and the panes over their places on the page.
+    void follow_page();
     EditPopup* popup_under(POINT screen);
 
     LivePage& page_;
@@ -62,6 +65,7 @@ private:
     SelectedObject dib_in_dc_;
     UniqueWindow window_;
     std::vector<std::unique_ptr<EditPopup>> popups_;
+    std::vector<std::unique_ptr<PagePane>> panes_;
     int hover_ = kNothing;
     int pressed_ = kNothing;
     bool tracking_leave_ = false;

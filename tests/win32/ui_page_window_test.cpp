@@ -1,7 +1,10 @@
-// Real page windows under Windows: centred placement, deferred destruction, closing by the frame.
+// Real page windows under Windows: centred placement, deferred destruction, closing by the frame,
+// the panes that show what the installation rewrites.
 #include <windows.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,46 @@
 namespace {
 
 HWND page_window() { return FindWindowA("QinsuiSetupPage", nullptr); }
+
+std::vector<HWND> pane_windows() {
+    std::vector<HWND> panes;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM found) {
+            char name[64];
+            if (GetClassNameA(w, name, sizeof name) && std::string(name) == "QinsuiSetupPagePane")
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(w);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&panes));
+    return panes;
+}
+
+RECT window_rect(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    return r;
+}
+
+// What a window shows, pixel by pixel.
+std::vector<uint32_t> window_pixels(HWND w) {
+    RECT r;
+    GetClientRect(w, &r);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> pixels(static_cast<size_t>(r.right) * r.bottom);
+    HDC screen = GetDC(w);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(r.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(w, screen);
+    return pixels;
+}
 
 class PageWindowTest : public ::testing::Test {
 protected:
@@ -62,6 +105,32 @@ TEST_F(PageWindowTest, CloseThroughTheFrameDestroysAtOnce) {
     SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(IsWindow(w));
     EXPECT_FALSE(window_stays(page::kFolder.definition));
+}
+
+TEST_F(PageWindowTest, InstallationPageShowsItsProgressThroughPanesThatFollowThePage) {
+    ASSERT_TRUE(load_window(page::kInstall));
+    HWND page = page_window();
+    ASSERT_NE(page, nullptr);
+    const std::vector<HWND> panes = pane_windows();
+    ASSERT_EQ(panes.size(), 3u);  // the bar, the status line and its caption
+    for (HWND pane : panes) {
+        EXPECT_TRUE(IsWindowVisible(pane));
+        EXPECT_EQ(GetWindow(pane, GW_OWNER), page);
+    }
+    HWND status = nullptr;
+    for (HWND pane : panes)
+        if (window_rect(pane).left - window_rect(page).left == 88) status = pane;
+    ASSERT_NE(status, nullptr);
+
+    const RECT page_before = window_rect(page), status_before = window_rect(status);
+    SetWindowPos(page, nullptr, page_before.left + 50, page_before.top - 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    delay_pumping_messages(20);
+    EXPECT_EQ(window_rect(status).left, status_before.left + 50);
+    EXPECT_EQ(window_rect(status).top, status_before.top - 40);
+
+    const std::vector<uint32_t> empty = window_pixels(status);
+    write_property(page::kInstall, install::kStatusLine, kPropText, std::string("D:\\draw\\qinsui\\qinsui.exe"));
+    EXPECT_NE(window_pixels(status), empty);  // shown before the write returns
 }
 
 }  // namespace
