@@ -97,10 +97,8 @@ void paint_check_box(Gdiplus::Graphics& g, const LiveControl& c, Look look) {
                                static_cast<float>(p.left + p.width) - caption_left, static_cast<float>(p.height)));
 }
 
-// Track: rounded ends kept, middle stretched. Bar: ends kept, striped middle tiled so the
-// stripes keep their slant at any length.
-void paint_progress(Gdiplus::Graphics& g, const LiveControl& c) {
-    const Rect& p = c.def->place;
+// Rounded ends kept, middle stretched.
+void paint_progress_track(Gdiplus::Graphics& g, const Rect& p) {
     Gdiplus::Bitmap& track = progress_track();
     const float tw = static_cast<float>(track.GetWidth()), th = static_cast<float>(track.GetHeight());
     const float left = static_cast<float>(p.left), top = static_cast<float>(p.top);
@@ -108,7 +106,13 @@ void paint_progress(Gdiplus::Graphics& g, const LiveControl& c) {
     draw_part(g, track, RectF(left, top, kTrackCap, h), 0, 0, kTrackCap, th);
     draw_part(g, track, RectF(left + kTrackCap, top, w - 2 * kTrackCap, h), kTrackCap, 0, tw - 2 * kTrackCap, th);
     draw_part(g, track, RectF(left + w - kTrackCap, top, kTrackCap, h), tw - kTrackCap, 0, kTrackCap, th);
+}
 
+// Ends kept, striped middle tiled so the stripes keep their slant at any length.
+void paint_progress_bar(Gdiplus::Graphics& g, const LiveControl& c) {
+    const Rect& p = c.def->place;
+    const float left = static_cast<float>(p.left), top = static_cast<float>(p.top);
+    const float h = static_cast<float>(p.height);
     const int inner = p.width - 2 * kBarInset;
     const int filled = inner * std::clamp(c.position, 0, 100) / 100;
     if (filled <= 0) return;
@@ -147,6 +151,10 @@ void paint_panel(Gdiplus::Graphics& g, Picture panel, int width, int height) {
     draw_whole(g, picture(panel), RectF(0, 0, static_cast<float>(width), static_cast<float>(height)));
 }
 
+void paint_fixed_part(Gdiplus::Graphics& g, const LiveControl& control) {
+    if (control.def->kind == ControlKind::ProgressBar) paint_progress_track(g, control.def->place);
+}
+
 void paint_close_button(Gdiplus::Graphics& g, const Rect& place, Look look) {
     const CloseLook close = look == Look::Pressed ? CloseLook::Pressed
                             : look == Look::Hover ? CloseLook::Hover
@@ -159,7 +167,7 @@ void paint_control(Gdiplus::Graphics& g, const LiveControl& control, Look look) 
     case ControlKind::Button: paint_button(g, control, look); break;
     case ControlKind::CheckBox: paint_check_box(g, control, look); break;
     case ControlKind::Label: draw_text(g, control.text, rect_f(control.def->place)); break;
-    case ControlKind::ProgressBar: paint_progress(g, control); break;
+    case ControlKind::ProgressBar: paint_progress_bar(g, control); break;
     default: break;
     }
 }

@@ -15,8 +15,12 @@ enum class Look { Normal, Hover, Pressed };
 Rect close_button_place(int page_width);
 
 void paint_panel(Gdiplus::Graphics& g, Picture panel, int width, int height);
+// What of a control never changes while its page lives (a progress bar's track): drawn once, with
+// the panel, under everything else.
+void paint_fixed_part(Gdiplus::Graphics& g, const LiveControl& control);
 void paint_close_button(Gdiplus::Graphics& g, const Rect& place, Look look);
-// Buttons, check boxes, labels and progress bars; edit boxes are real windows, not drawn here.
+// Buttons, check boxes, labels and progress bars (their fill) over their fixed parts; edit boxes are
+// real windows, not drawn here.
 void paint_control(Gdiplus::Graphics& g, const LiveControl& control, Look look);
 
 // Sets the quality every page drawing uses.

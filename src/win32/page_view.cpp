@@ -83,6 +83,7 @@ PageView::PageView(LivePage& page)
         Gdiplus::Graphics g(&canvas);
         skin::prepare(g);
         skin::paint_panel(g, page.def->background, width_, height_);
+        for (const LiveControl& c : page.controls) skin::paint_fixed_part(g, c);
     }
 
     BITMAPINFO info{};

@@ -56,7 +56,8 @@ private:
     const uint32_t definition_;
     const int width_, height_;
     Rect close_place_;
-    // The panel drawn at page size once, copied under the controls wherever they are drawn anew.
+    // The panel with the controls' fixed parts, drawn at page size once, copied under the controls
+    // wherever they are drawn anew.
     std::vector<uint32_t> background_;
     // The page as shown, kept between repaints: a change redraws only its own area here.
     UniqueGdiObject<HBITMAP> dib_;
