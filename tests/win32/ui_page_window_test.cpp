@@ -17,17 +17,16 @@ namespace {
 
 HWND page_window() { return FindWindowA("QinsuiSetupPage", nullptr); }
 
+BOOL CALLBACK collect_pane(HWND w, LPARAM found) {
+    char name[64];
+    if (GetClassNameA(w, name, sizeof name) && std::string(name) == "QinsuiSetupPagePane")
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(w);
+    return TRUE;
+}
+
 std::vector<HWND> pane_windows() {
     std::vector<HWND> panes;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM found) {
-            char name[64];
-            if (GetClassNameA(w, name, sizeof name) && std::string(name) == "QinsuiSetupPagePane")
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(w);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&panes));
+    EnumThreadWindows(GetCurrentThreadId(), collect_pane, reinterpret_cast<LPARAM>(&panes));
     return panes;
 }
 
