@@ -34,6 +34,8 @@ void PagePane::follow(POINT page_origin) {
 
 void PagePane::show() { ShowWindow(window_.get(), SW_SHOWNOACTIVATE); }
 
+// Through WM_PAINT rather than a GetDC blit: Wine hands a window's pixels to the screen at EndPaint,
+// and a blit outside it would show only when the program next reads its messages.
 void PagePane::show_pixels() {
     InvalidateRect(window_.get(), nullptr, FALSE);
     UpdateWindow(window_.get());
