@@ -84,7 +84,7 @@ SIZE text_size(HDC dc, HFONT font, const std::string& text, int max_width, UINT 
 }
 
 Layout lay_out(const Box& box, const std::string& title) {
-    UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc(traced(CreateCompatibleDC(nullptr), "CreateCompatibleDC"));
+    UniqueMemoryDc dc(traced(CreateCompatibleDC(nullptr), "CreateCompatibleDC"));
     Layout layout;
 
     const SIZE message = text_size(dc.get(), box.font.get(), box.message, kMaxMessageWidth, kMessageFormat);

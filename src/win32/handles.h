@@ -25,6 +25,7 @@ using UniqueKernelHandle = UniqueHandle<NullEmptyTraits<HANDLE, CloseHandle>>;
 using UniqueModule = UniqueHandle<NullEmptyTraits<HMODULE, FreeLibrary>>;
 using UniqueWindow = UniqueHandle<NullEmptyTraits<HWND, DestroyWindow>>;
 using UniqueIcon = UniqueHandle<NullEmptyTraits<HICON, DestroyIcon>>;
+using UniqueMemoryDc = UniqueHandle<NullEmptyTraits<HDC, DeleteDC>>;  // from CreateCompatibleDC
 template <typename T>
 using UniqueGdiObject = UniqueHandle<NullEmptyTraits<T, DeleteObject>>;
 template <typename T>

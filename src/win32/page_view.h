@@ -62,7 +62,7 @@ private:
     // The page as shown, kept between repaints: a change redraws only its own area here.
     UniqueGdiObject<HBITMAP> dib_;
     uint32_t* bits_ = nullptr;  // null when the bitmap could not be made: the page is not drawn
-    UniqueHandle<NullEmptyTraits<HDC, DeleteDC>> dc_;
+    UniqueMemoryDc dc_;
     SelectedObject dib_in_dc_;
     UniqueWindow window_;
     std::vector<std::unique_ptr<EditPopup>> popups_;

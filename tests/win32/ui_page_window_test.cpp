@@ -10,8 +10,10 @@
 
 #include "data/pages.h"
 #include "platform/pause.h"
+#include "platform/program.h"
 #include "platform/runtime.h"
 #include "runtime/dispatch.h"
+#include "win32/gdi_scope.h"
 
 namespace {
 
@@ -43,17 +45,24 @@ std::vector<uint32_t> window_pixels(HWND w) {
     BITMAPINFO info{};
     info.bmiHeader = {sizeof info.bmiHeader, r.right, -r.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     std::vector<uint32_t> pixels(static_cast<size_t>(r.right) * r.bottom);
-    HDC screen = GetDC(w);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, r.right, r.bottom, screen, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    GetDIBits(memory, bitmap, 0, static_cast<UINT>(r.bottom), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(w, screen);
+    const WindowDc screen = window_dc(w);
+    const UniqueMemoryDc memory(CreateCompatibleDC(screen.get().second));
+    const UniqueGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get().second, r.right, r.bottom));
+    {
+        const SelectedObject selected = select_object(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, r.right, r.bottom, screen.get().second, 0, 0, SRCCOPY);
+    }
+    GetDIBits(memory.get(), bitmap.get(), 0, static_cast<UINT>(r.bottom), pixels.data(), &info, DIB_RGB_COLORS);
     return pixels;
+}
+
+// Where the page tables put a control of a page, from the page's left edge.
+int control_left(WindowId page, ControlId control) {
+    for (const PageDef& def : program_page_definitions())
+        if (def.id.definition == page.definition)
+            for (const ControlDef& c : def.controls)
+                if (c.id == control) return c.place.left;
+    return -1;
 }
 
 class PageWindowTest : public ::testing::Test {
@@ -116,9 +125,10 @@ TEST_F(PageWindowTest, InstallationPageShowsItsProgressThroughPanesThatFollowThe
         EXPECT_TRUE(IsWindowVisible(pane));
         EXPECT_EQ(GetWindow(pane, GW_OWNER), page);
     }
+    const int status_left = control_left(page::kInstall, install::kStatusLine);
     HWND status = nullptr;
     for (HWND pane : panes)
-        if (window_rect(pane).left - window_rect(page).left == 88) status = pane;
+        if (window_rect(pane).left - window_rect(page).left == status_left) status = pane;
     ASSERT_NE(status, nullptr);
 
     const RECT page_before = window_rect(page), status_before = window_rect(status);
