@@ -20,7 +20,13 @@ export WINEPREFIX=$prefix
 unset DISPLAY
 # Its 32-bit part fails where 32-bit programs cannot run; the prefix serves all the same.
 "$WINE" wineboot -i </dev/null >/dev/null 2>&1 || true
-wineserver -w
+# Wine's own services end by themselves once wineboot is done. Under emulation one of them has been
+# seen to stay, idle, for good: after five minutes the server ends them (it saves the registry).
+if ! timeout 300 wineserver -w; then
+    echo "make-prefix: Wine's services did not end after wineboot; ending them."
+    wineserver -k
+    wineserver -w
+fi
 [ -f "$prefix/system.reg" ] || { echo "make-prefix: wineboot made no prefix in $prefix" >&2; exit 1; }
 
 users=$prefix/drive_c/users/$(id -un)
