@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config zlib1g-dev libminizip-dev unzip
-  g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix dpkg-dev
   wine wine32:i386 wine64
   qemu-user-static xvfb xauth xdotool x11-utils xcompmgr python3-xlib imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
-  libarchive-tools 7zip
+  libarchive-tools 7zip zopfli
 )
 # `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone.
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
@@ -29,7 +29,7 @@ fi
 # Wine takes code page 936 from the glibc locale.
 locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || true
 
-# The Windows build compiles minizip from Debian's zlib source package.
+# The Windows build compiles minizip's reader and zlib's inflate from Debian's zlib source package.
 if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then
   sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
     as_root tee /etc/apt/sources.list.d/qinsui-src.sources >/dev/null
@@ -37,11 +37,13 @@ if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 minizip="$root/build/deps/minizip"
-if [ ! -f "$minizip/unzip.c" ]; then
+zlib="$root/build/deps/zlib"
+if [ ! -f "$minizip/unzip.c" ] || [ ! -f "$zlib/inflate.c" ]; then
   tmp=$(mktemp -d)
   (cd "$tmp" && apt-get source -qq --download-only zlib=1:1.2.13.dfsg-1 >/dev/null 2>&1)
-  mkdir -p "$minizip"
-  tar -xjf "$tmp"/zlib_*.orig.tar.bz2 -C "$tmp" --wildcards '*/contrib/minizip/*'
+  mkdir -p "$minizip" "$zlib"
+  tar -xjf "$tmp"/zlib_*.orig.tar.bz2 -C "$tmp"
   cp "$tmp"/*/contrib/minizip/{unzip.c,unzip.h,ioapi.c,ioapi.h,crypt.h} "$minizip/"
+  cp "$tmp"/*/{inflate,inftrees,inffast,zutil,adler32,crc32}.[ch] "$tmp"/*/{inffixed.h,gzguts.h,zconf.h,zlib.h} "$zlib/"
   rm -rf "$tmp"
 fi

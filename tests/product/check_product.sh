@@ -43,6 +43,25 @@ PY
 
 archive_tests_clean() { unzip -tq "$zip" >/dev/null; }
 
+# The skin's pictures are embedded as the build recompressed them: each one's bytes are in the
+# file, and it decodes to exactly the pixels of the picture drawn under src/data/pictures.
+pictures_embedded_unchanged() {
+  /usr/bin/python3 - "$exe" "$(dirname "$0")/../../src/data/pictures" "$build/src/win32/pictures" <<'PY'
+import pathlib, sys
+from PIL import Image
+exe = open(sys.argv[1], 'rb').read()
+drawn, built = (pathlib.Path(p) for p in sys.argv[2:4])
+names = sorted(p.name for p in built.glob('*.png'))
+def pixels(path):
+    with Image.open(path) as im:
+        return im.size, im.convert('RGBA').tobytes()
+bad = [n for n in names if built.joinpath(n).read_bytes() not in exe or pixels(built / n) != pixels(drawn / n)]
+print(f"{len(names)} pictures, {sum(built.joinpath(n).stat().st_size for n in names)} bytes embedded;",
+      'differing: ' + ' '.join(bad) if bad else 'all the same pixels')
+sys.exit(0 if names and not bad else 1)
+PY
+}
+
 # What the program itself weighs: the file without the archive it carries.
 overhead=$(($(stat -c %s "$exe") - $(stat -c %s "$zip")))
 echo "size: $(stat -c %s "$exe") bytes, archive $(stat -c %s "$zip"), overhead $overhead bytes ($((overhead / 1024)) KiB)"
@@ -52,5 +71,6 @@ check "imports only Windows' own DLLs" imports_only_windows_dlls
 check "version resource 3.0.3.0, Chinese (Simplified), description and comment" has_version_resource
 check "embedded archive as a byte set" embeds_the_archive
 check "embedded archive passes unzip -t" archive_tests_clean
+check "skin pictures embedded recompressed, pixel for pixel the drawn ones" pictures_embedded_unchanged
 echo "product: $passed passed, $failed failed"
 [ "$failed" = 0 ]
