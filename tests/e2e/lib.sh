@@ -21,13 +21,25 @@ source "$E2E_SRC/../../scripts/xvfb.sh"
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 E2E_SETTLE=${E2E_SETTLE:-1.5}
 
+# The DPI of the test's prefix (LogPixels; a test sets E2E_DPI before sourcing this file). The page
+# tables and the kit's places are in units of 96 per inch; the harness scales them by this one
+# factor, rounding as the program does (half away from zero).
+E2E_DPI=${E2E_DPI:-96}
+scaled() { echo $((($1 * E2E_DPI * 2 + 96) / 192)); }
+
 # The screen is fixed so that a centred 636 x 387 page has a known place.
-readonly SCREEN_W=1280 SCREEN_H=1024 PAGE_W=636 PAGE_H=387
+readonly SCREEN_W=1280 SCREEN_H=1024
+PAGE_W=$(scaled 636) PAGE_H=$(scaled 387)
+readonly PAGE_W PAGE_H
 # Where the UI kit draws things the page tables do not place, from the probe: the page's close
 # button (PAGE_CLOSE_X/Y), and the confirmation box's close control and its two buttons ("确定",
 # "取消"), from the box's right and bottom edges (BOX_*).
 kit_places=$("$E2E_PROBES/e2e-controls" kit) || { echo "e2e-controls kit failed" >&2; exit 1; }
 eval "$kit_places"
+for kit_place in PAGE_CLOSE_X PAGE_CLOSE_Y BOX_CLOSE_FROM_RIGHT BOX_CLOSE_Y BOX_CANCEL_FROM_RIGHT \
+    BOX_CONFIRM_FROM_RIGHT BOX_BUTTON_FROM_BOTTOM; do
+    printf -v "$kit_place" %d "$(scaled "${!kit_place}")"
+done
 
 # shellcheck source=../../scripts/wine-env.sh
 source "$E2E_SRC/../../scripts/wine-env.sh" "$E2E_EXE"
@@ -93,6 +105,10 @@ setup_environment() {
     trap teardown EXIT
     start_display
     wineserver -p
+    if [ "$E2E_DPI" != 96 ]; then
+        "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$E2E_DPI" /f \
+            </dev/null >/dev/null 2>&1 || fail "cannot set LogPixels to $E2E_DPI"
+    fi
     "$WINE" cmd /c exit </dev/null >/dev/null 2>&1
     "$E2E_PROBES/e2e-controls" | iconv -f GBK -t UTF-8 >"$E2E_WORK/controls.tsv"
 }
@@ -216,10 +232,11 @@ settle() { sleep "${1:-$E2E_SETTLE}"; }
 
 # --- driving ---------------------------------------------------------------------------------
 
-# The centre of a control's place: "x y" in page coordinates.
+# The centre of a control's place: "x y" in page pixels.
 control_centre() {
     local page=$1 control=$2 found
-    found=$(awk -F'\t' -v p="$page" -v c="$control" '$1 == p && $2 == c { print int($4 + $6 / 2), int($5 + $7 / 2) }' \
+    found=$(awk -F'\t' -v p="$page" -v c="$control" -v dpi="$E2E_DPI" \
+        '$1 == p && $2 == c { print int(($4 + $6 / 2) * dpi / 96), int(($5 + $7 / 2) * dpi / 96) }' \
         "$E2E_WORK/controls.tsv")
     [ -n "$found" ] || fail "no control $control on $page in the page tables"
     echo "$found"
@@ -307,6 +324,7 @@ expect_region_changed() {
     local before=$1 after=$2 page=$3 control=$4 geometry place
     geometry=$(program_windows | awk -v p="$PAGE" '$1 == p { print $2, $3 }')
     place=$(awk -F'\t' -v p="$page" -v c="$control" '$1 == p && $2 == c { print $4, $5, $6, $7 }' "$E2E_WORK/controls.tsv")
+    place=$(for n in $place; do scaled "$n"; done | tr '\n' ' ')
     # shellcheck disable=SC2086
     "$PY" "$E2E_SRC/checks.py" changed "$before" "$after" $geometry $place ||
         fail "nothing drawn in $control between $(basename "$before") and $(basename "$after")"
@@ -388,4 +406,15 @@ walk_to_install_page() {
     fi
     click FolderPage 按钮EX1
     wait_new_page install
+}
+
+# On the finish page: unticks the launch box and finishes; the page closes and the program ends
+# with exit code 0.
+finish_without_launch() {
+    click FinishPage 选择框EX1
+    settle 1
+    shot launch-unticked
+    click FinishPage 按钮EX1
+    expect_no_page
+    expect_exit 0
 }
