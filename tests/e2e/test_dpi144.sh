@@ -5,6 +5,7 @@ E2E_DPI=144
 source "$(dirname "$0")/lib.sh"
 setup_environment
 
+# Pages are found by their size: the welcome page shows at 954 x 581 or the walk stops there.
 walk_to_agreed_licence_page
 expect_centred
 shot licence-agreed
