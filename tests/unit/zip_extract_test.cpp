@@ -386,12 +386,13 @@ struct RawEntry {
     std::string central_extra = {};
     uint16_t made_by = 20;                // version made by, the host (3: Unix) in the high byte
     std::optional<uint32_t> attributes = {};  // external; else a file's or a folder's as the payload's
+    std::optional<uint32_t> packed = {};  // the packed size both headers declare; else the data's
 };
 
 // The fields both headers share, from the version needed on.
 std::string common_fields(const RawEntry& e) {
     return le16(20) + le16(e.flags) + le16(e.method) + le32(0) + le32(e.crc.value_or(crc_of(e.data))) +
-           le32(e.data.size()) + le32(e.size.value_or(e.data.size())) + le16(e.name.size());
+           le32(e.packed.value_or(e.data.size())) + le32(e.size.value_or(e.data.size())) + le16(e.name.size());
 }
 
 std::string local_entry(const RawEntry& e) {
@@ -516,6 +517,25 @@ TEST_F(UnsafeArchive, SoundArchivesPassTheChecks) {
     ASSERT_EQ(run(), zipcore::kExtracted);
     EXPECT_EQ(events_.size(), 65538u);
     EXPECT_EQ(read_bytes(out("last.txt")), "z");
+}
+
+// Sizes of 0xFFFFFFFF in both headers stand for the zip64 field's: the reader takes the real
+// ones from there, and the entries neither overlap nor come short.
+TEST_F(UnsafeArchive, Zip64SizesOfTheCentralRecordsAreRead) {
+    auto le64 = [](uint64_t v) { return le32(static_cast<uint32_t>(v)) + le32(static_cast<uint32_t>(v >> 32)); };
+    std::vector<RawEntry> entries;
+    for (const char* name : {"a.txt", "b.txt"}) {
+        const std::string data = std::string(name) + " in zip64";
+        RawEntry e{name, data};
+        e.size = e.packed = 0xFFFFFFFF;
+        e.crc = crc_of(data);
+        e.central_extra = le16(1) + le16(16) + le64(data.size()) + le64(data.size());
+        entries.push_back(e);
+    }
+    write_bytes(archive(), raw_zip(entries));
+    ASSERT_EQ(run(), zipcore::kExtracted);
+    EXPECT_EQ(read_bytes(out("a.txt")), "a.txt in zip64");
+    EXPECT_EQ(read_bytes(out("b.txt")), "b.txt in zip64");
 }
 
 // A raw deflate stream of the data, as an entry of method 8 holds it.
