@@ -26,8 +26,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Wine takes code page 936 from the glibc locale.
-locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || true
+# Wine takes the system's code page from the glibc locale: 936 for the program's home, 1252 for the
+# end-to-end test on an English system.
+for l in zh_CN en_US; do
+  locale -a 2>/dev/null | grep -qix "$l.utf8" || as_root localedef -i $l -f UTF-8 $l.UTF-8 || true
+done
 
 # Every build compiles minizip from Debian's zlib source package: its reader goes into the product
 # (and the native tests), its writer into the host tools that pack the payload.

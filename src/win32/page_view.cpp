@@ -319,7 +319,7 @@ LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace backend
