@@ -8,7 +8,7 @@ packages=(
   wine wine32:i386 wine64
   qemu-user-static xvfb xauth xdotool x11-utils xcompmgr python3-xlib imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
-  libarchive-tools 7zip
+  libarchive-tools 7zip nsis
 )
 # `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone.
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi

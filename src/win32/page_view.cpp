@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "os_trace.h"
+#include "panel_pixels.h"
 #include "runtime/dispatch.h"
 #include "window_class.h"
 
@@ -76,13 +77,13 @@ PageView::PageView(LivePage& page)
       width_(page.def->place.width),
       height_(page.def->place.height),
       close_place_(skin::close_button_place(page.def->place.width)),
-      background_(static_cast<size_t>(width_) * height_) {
+      background_(skin::panel_pixels(page.def->background, width_, height_)) {
+    for (const LiveControl& c : page.controls) shown_positions_.push_back(c.position);
     {
         Gdiplus::Bitmap canvas(width_, height_, width_ * 4, PixelFormat32bppPARGB,
                                reinterpret_cast<BYTE*>(background_.data()));
         Gdiplus::Graphics g(&canvas);
         skin::prepare(g);
-        skin::paint_panel(g, page.def->background, width_, height_);
         for (const LiveControl& c : page.controls) skin::paint_fixed_part(g, c);
     }
 
@@ -148,6 +149,12 @@ void PageView::refresh(const LiveControl& control) {
         return;
     }
     const int index = static_cast<int>(&control - page_.controls.data());
+    if (control.def->kind == ControlKind::ProgressBar) {
+        // A position already on screen draws the same pixels again: that event is shown as it is.
+        int& shown = shown_positions_[static_cast<size_t>(index)];
+        if (shown == control.position) return;
+        shown = control.position;
+    }
     if (control.def->kind == ControlKind::Button && control.disabled) {
         // A disabled button shows no pointer look and keeps no press.
         if (hover_ == index) hover_ = kNothing;

@@ -1,5 +1,5 @@
 // Real page windows under Windows: centred placement, deferred destruction, closing by the frame,
-// the panes that show what the installation rewrites.
+// the panes that show what the installation rewrites, the panel kept from one page to the next.
 #include <windows.h>
 
 #include <cstdlib>
@@ -56,13 +56,29 @@ std::vector<uint32_t> window_pixels(HWND w) {
     return pixels;
 }
 
-// Where the page tables put a control of a page, from the page's left edge.
-int control_left(WindowId page, ControlId control) {
+// Where the page tables put a control of a page, in page coordinates.
+Rect control_place(WindowId page, ControlId control) {
     for (const PageDef& def : program_page_definitions())
         if (def.id.definition == page.definition)
             for (const ControlDef& c : def.controls)
-                if (c.id == control) return c.place.left;
-    return -1;
+                if (c.id == control) return c.place;
+    return Rect{-1, -1, 0, 0};
+}
+
+// The pane of the installation page whose top left corner sits where the page tables put CONTROL.
+HWND install_pane(ControlId control) {
+    const Rect place = control_place(page::kInstall, control);
+    const RECT page = window_rect(page_window());
+    for (HWND pane : pane_windows()) {
+        const RECT r = window_rect(pane);
+        if (r.left - page.left == place.left && r.top - page.top == place.top) return pane;
+    }
+    return nullptr;
+}
+
+void close_page() {
+    SendMessageA(page_window(), WM_CLOSE, 0, 0);
+    delay_pumping_messages(10);
 }
 
 class PageWindowTest : public ::testing::Test {
@@ -125,10 +141,7 @@ TEST_F(PageWindowTest, InstallationPageShowsItsProgressThroughPanesThatFollowThe
         EXPECT_TRUE(IsWindowVisible(pane));
         EXPECT_EQ(GetWindow(pane, GW_OWNER), page);
     }
-    const int status_left = control_left(page::kInstall, install::kStatusLine);
-    HWND status = nullptr;
-    for (HWND pane : panes)
-        if (window_rect(pane).left - window_rect(page).left == status_left) status = pane;
+    HWND status = install_pane(install::kStatusLine);
     ASSERT_NE(status, nullptr);
 
     const RECT page_before = window_rect(page), status_before = window_rect(status);
@@ -140,6 +153,42 @@ TEST_F(PageWindowTest, InstallationPageShowsItsProgressThroughPanesThatFollowThe
     const std::vector<uint32_t> empty = window_pixels(status);
     write_property(page::kInstall, install::kStatusLine, kPropText, std::string("D:\\draw\\qinsui\\qinsui.exe"));
     EXPECT_NE(window_pixels(status), empty);  // shown before the write returns
+}
+
+TEST_F(PageWindowTest, EveryBarPositionIsShownAtOnceAlsoAfterARepeatedOne) {
+    ASSERT_TRUE(load_window(page::kInstall));
+    HWND bar = install_pane(install::kProgressBar);
+    ASSERT_NE(bar, nullptr);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 40);
+    const std::vector<uint32_t> at_40 = window_pixels(bar);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 40);
+    EXPECT_EQ(window_pixels(bar), at_40);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 41);
+    const std::vector<uint32_t> at_41 = window_pixels(bar);
+    EXPECT_NE(at_41, at_40);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 41);
+    EXPECT_EQ(window_pixels(bar), at_41);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 40);
+    EXPECT_EQ(window_pixels(bar), at_40);
+}
+
+// The installation page and the finish page share a panel: the finish page takes it as the
+// installation page left it, and a page after the finish page shows the same pixels as one whose
+// panel was stretched anew after a page with another panel.
+TEST_F(PageWindowTest, AKeptPanelShowsAsAFreshlyStretchedOne) {
+    ASSERT_TRUE(load_window(page::kFolder));  // another panel
+    close_page();
+    ASSERT_TRUE(load_window(page::kInstall));
+    HWND caption = install_pane(install::kCaption);
+    ASSERT_NE(caption, nullptr);
+    const std::vector<uint32_t> fresh = window_pixels(caption);
+    close_page();
+    ASSERT_TRUE(load_window(page::kFinish));
+    close_page();
+    ASSERT_TRUE(load_window(page::kInstall));
+    caption = install_pane(install::kCaption);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(window_pixels(caption), fresh);
 }
 
 }  // namespace
