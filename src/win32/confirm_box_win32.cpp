@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "code_page.h"
 #include "confirm_box_win32.h"
 #include "disabled_thread_windows.h"
 #include "dpi_scale.h"
@@ -173,12 +174,12 @@ void paint_caption(HDC dc, HWND window, const Box& box, const RECT& client) {
         DrawIconEx(dc, icon_left, icon_top, box.small_icon.get(), icon_size, icon_size, 0, nullptr, DI_NORMAL);
     }
 
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, static_cast<int>(std::size(title)));
     RECT title_area{icon_left + icon_size + scale.pixels(kTitleGap), 0, box.layout.close.left, caption_height};
     const SelectedObject font = select_object(dc, box.caption_font.get());
     SetTextColor(dc, kWhite);
-    DrawTextA(dc, title, -1, &title_area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextW(dc, title, -1, &title_area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 
     // The close control: a white cross drawn with lines, independent of fonts.
     UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, scale.pixels(kCrossWidth), kWhite));
@@ -310,7 +311,7 @@ LRESULT handle_message(Box& box, HWND window, UINT message, WPARAM wparam, LPARA
         box.done = true;
         return 0;
     }
-    return DefWindowProcA(window, message, wparam, lparam);
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 void register_class() {
@@ -374,20 +375,22 @@ int confirm_box(const ByteSet& icon, const std::string& title, const ByteSet& pi
     const int left = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    UniqueWindow window(traced(CreateWindowExA(WS_EX_TOPMOST, kConfirmBoxClass, title.c_str(),
+    // Title and captions in UTF-16: the shell shows them right whatever the system's code page.
+    UniqueWindow window(traced(CreateWindowExW(WS_EX_TOPMOST, widen(kConfirmBoxClass, CP_ACP).c_str(),
+                                               widen(title, kGbkCodePage).c_str(),
                                                WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top, size.cx,
                                                size.cy, nullptr, nullptr, instance, &box),
-                               "CreateWindowExA"));
+                               "CreateWindowExW"));
     if (!window) return 0;
     SendMessageA(window.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(box.small_icon.get()));
     SendMessageA(window.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(box.big_icon.get()));
 
     for (size_t i = 0; i < buttons.size(); ++i) {
-        HWND button = traced(CreateWindowExA(0, "BUTTON", buttons[i].c_str(),
+        HWND button = traced(CreateWindowExW(0, L"BUTTON", widen(buttons[i], kGbkCodePage).c_str(),
                                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
                                              window.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)),
                                              instance, nullptr),
-                             "CreateWindowExA");
+                             "CreateWindowExW");
         box.buttons.push_back(button);
     }
     place_buttons(box);

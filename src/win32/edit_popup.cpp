@@ -117,5 +117,5 @@ LRESULT EditPopup::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "os_trace.h"
+#include "panel_pixels.h"
 #include "runtime/dispatch.h"
 #include "window_class.h"
 
@@ -73,6 +74,7 @@ PageView::PageView(LivePage& page)
     : page_(page),
       definition_(page.def->id.definition),
       close_place_(skin::close_button_place(page.def->place.width)) {
+    for (const LiveControl& c : page.controls) shown_positions_.push_back(c.position);
     draw_panel(scale_at_screen_centre());
     const POINT origin = centred_origin(width_, height_);
     window_.reset(traced(CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, kPageClass, "",
@@ -92,13 +94,12 @@ void PageView::draw_panel(const DpiScale& scale) {
     scale_ = scale;
     width_ = scale.pixels(page_.def->place.width);
     height_ = scale.pixels(page_.def->place.height);
-    background_.assign(static_cast<size_t>(width_) * height_, 0);
+    background_ = skin::panel_pixels(page_.def->background, width_, height_);  // to the last whole pixel
     {
         Gdiplus::Bitmap canvas(width_, height_, width_ * 4, PixelFormat32bppPARGB,
                                reinterpret_cast<BYTE*>(background_.data()));
         Gdiplus::Graphics g(&canvas);
         skin::prepare(g);
-        skin::paint_panel(g, page_.def->background, width_, height_);  // to the last whole pixel
         draw_in_units(g, scale);
         for (const LiveControl& c : page_.controls) skin::paint_fixed_part(g, c);
     }
@@ -178,6 +179,12 @@ void PageView::refresh(const LiveControl& control) {
         return;
     }
     const int index = static_cast<int>(&control - page_.controls.data());
+    if (control.def->kind == ControlKind::ProgressBar) {
+        // A position already on screen draws the same pixels again: that event is shown as it is.
+        int& shown = shown_positions_[static_cast<size_t>(index)];
+        if (shown == control.position) return;
+        shown = control.position;
+    }
     if (control.def->kind == ControlKind::Button && control.disabled) {
         // A disabled button shows no pointer look and keeps no press.
         if (hover_ == index) hover_ = kNothing;
@@ -358,7 +365,7 @@ LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace backend

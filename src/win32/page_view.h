@@ -70,6 +70,8 @@ private:
     // The panel with the controls' fixed parts, drawn at page size once per scale, copied under the
     // controls wherever they are drawn anew.
     std::vector<uint32_t> background_;
+    // Each progress bar's position as last drawn, by control index.
+    std::vector<int> shown_positions_;
     // The page as shown, kept between repaints: a change redraws only its own area here.
     UniqueGdiObject<HBITMAP> dib_;
     uint32_t* bits_ = nullptr;  // null when the bitmap could not be made: the page is not drawn

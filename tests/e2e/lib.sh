@@ -12,7 +12,8 @@ E2E_TEST=$(basename "$0" .sh)
 E2E_TEST=${E2E_TEST#test_}
 E2E_WORK=$E2E_DIR/work/$E2E_TEST
 E2E_SHOTS=$E2E_DIR/shots
-E2E_TEMPLATE=$E2E_DIR/prefix-template
+# One prefix template per locale (SETUP_LOCALE, scripts/wine-env.sh); zh_CN.UTF-8's has no suffix.
+E2E_TEMPLATE=$E2E_DIR/prefix-template${SETUP_LOCALE:+-$SETUP_LOCALE}
 PY=/usr/bin/python3
 # shellcheck source=../../scripts/xvfb.sh
 source "$E2E_SRC/../../scripts/xvfb.sh"
@@ -47,6 +48,13 @@ export WINEPREFIX=$E2E_WORK/prefix
 # Wine's error lines land in setup.log, for a failure to show.
 export WINEDEBUG=-all,err+all
 WINE_USER_DIR=$WINEPREFIX/drive_c/users/$(id -un)
+# The system's code page under the locale, as Python and lnkinfo name it: how the system reads the
+# program's GBK bytes that it is handed as ANSI text (entry names, the shortcut's target).
+case $LANG in
+zh_CN.*) SYSTEM_CODE_PAGE=gbk LNK_CODE_PAGE=windows-936 ;;
+en_US.*) SYSTEM_CODE_PAGE=cp1252 LNK_CODE_PAGE=windows-1252 ;;
+*) echo "lib.sh: no code page known for $LANG" >&2; exit 1 ;;
+esac
 DESKTOP_DIR=$WINE_USER_DIR/Desktop
 DRIVE_D=$E2E_WORK/d
 INSTALL_DIR=$DRIVE_D/"Program Files"/draw
@@ -337,13 +345,23 @@ expect_region_changed() {
 expect_shortcut() {
     local target=$1 link=$DESKTOP_DIR/青禾穗抽奖.lnk info
     [ -f "$link" ] || fail "no shortcut on the desktop"
-    info=$(lnkinfo -c windows-936 "$link") || fail "lnkinfo cannot read the shortcut"
+    info=$(lnkinfo -c "$LNK_CODE_PAGE" "$link") || fail "lnkinfo cannot read the shortcut"
     local got_target got_comment
     got_target=$(sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p' <<<"$info")
     got_comment=$(sed -n 's/^[[:space:]]*Description[[:space:]]*: //p' <<<"$info")
     [ "$(tr -s '\\' <<<"$got_target")" = "$(tr -s '\\' <<<"$target")" ] ||
         fail "shortcut target: $got_target, expected $target"
     [ "$got_comment" = "$SHORTCUT_COMMENT" ] || fail "shortcut description: $got_comment"
+}
+
+# Moves the user's Desktop (User Shell Folders) to a folder made for it, C:\users\NAME\Desktop.
+move_desktop() {
+    local name=$1 windows_path="C:\\users\\$1\\Desktop"
+    DESKTOP_DIR=$WINEPREFIX/drive_c/users/$name/Desktop
+    mkdir -p "$DESKTOP_DIR"
+    "$WINE" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' /v Desktop \
+        /t REG_EXPAND_SZ /d "$windows_path" /f </dev/null >/dev/null 2>&1 || fail "cannot move the Desktop"
+    log "Desktop moved to $windows_path"
 }
 
 # Makes a file of drive D: read-only for Windows and, since the tests may run as root, for whom
@@ -365,7 +383,7 @@ wait_window_named() { wait_until "no window named $1" window_named_shown "$1"; }
 # database and the desktop shortcut.
 expect_installed() {
     local dir=$1 text=$2
-    "$PY" "$E2E_SRC/checks.py" tree "$E2E_ARCHIVE" "$dir" qinsui/config.ini qinsui/Restore.ini \
+    "$PY" "$E2E_SRC/checks.py" tree "$SYSTEM_CODE_PAGE" "$E2E_ARCHIVE" "$dir" qinsui/config.ini qinsui/Restore.ini \
         qinsui/zazizo.edb || fail "installed tree"
     "$PY" "$E2E_SRC/checks.py" ini "$E2E_ARCHIVE" "$dir" "$text" || fail "settings files"
     "$PY" "$E2E_SRC/checks.py" db "$E2E_ARCHIVE" "$dir" "$text" "$E2E_PROBES/e2e-dbdump" || fail "database"

@@ -1,5 +1,6 @@
 // Real page windows under Windows: centred placement, deferred destruction, closing by the frame,
-// the panes that show what the installation rewrites, a move to a monitor of another scale.
+// the panes that show what the installation rewrites, the panel kept from one page to the next, a
+// move to a monitor of another scale.
 #include <windows.h>
 
 #include <cstdlib>
@@ -84,6 +85,23 @@ HWND edit_box_at(POINT corner) {
     return nullptr;
 }
 
+// The pane of the installation page whose top left corner sits where the page tables put CONTROL,
+// at the scale of DPI.
+HWND install_pane(ControlId control, int dpi = 96) {
+    const RECT place = DpiScale(dpi).pixels(control_place(page::kInstall, control));
+    const RECT page = window_rect(page_window());
+    for (HWND pane : pane_windows()) {
+        const RECT r = window_rect(pane);
+        if (r.left - page.left == place.left && r.top - page.top == place.top) return pane;
+    }
+    return nullptr;
+}
+
+void close_page() {
+    SendMessageA(page_window(), WM_CLOSE, 0, 0);
+    delay_pumping_messages(10);
+}
+
 class PageWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -144,10 +162,7 @@ TEST_F(PageWindowTest, InstallationPageShowsItsProgressThroughPanesThatFollowThe
         EXPECT_TRUE(IsWindowVisible(pane));
         EXPECT_EQ(GetWindow(pane, GW_OWNER), page);
     }
-    const int status_left = control_place(page::kInstall, install::kStatusLine).left;
-    HWND status = nullptr;
-    for (HWND pane : panes)
-        if (window_rect(pane).left - window_rect(page).left == status_left) status = pane;
+    HWND status = install_pane(install::kStatusLine);
     ASSERT_NE(status, nullptr);
 
     const RECT page_before = window_rect(page), status_before = window_rect(status);
@@ -207,13 +222,8 @@ TEST_P(PageWindowDpiChange, TheInstallationPageKeepsShowingProgressThroughItsPan
     change_dpi(page, GetParam().dpi, GetParam().page);
     const std::vector<HWND> panes = pane_windows();
     ASSERT_EQ(panes.size(), 3u);
-    const DpiScale scale(GetParam().dpi);
-    const RECT status_place = scale.pixels(control_place(page::kInstall, install::kStatusLine));
-    HWND status = nullptr;
-    for (HWND pane : panes) {
-        EXPECT_TRUE(IsWindowVisible(pane));
-        if (window_rect(pane).left - window_rect(page).left == status_place.left) status = pane;
-    }
+    for (HWND pane : panes) EXPECT_TRUE(IsWindowVisible(pane));
+    HWND status = install_pane(install::kStatusLine, GetParam().dpi);
     ASSERT_NE(status, nullptr);
     const std::vector<uint32_t> empty = window_pixels(status);
     write_property(page::kInstall, install::kStatusLine, kPropText, std::string("D:\\draw\\qinsui\\qinsui.exe"));
@@ -224,5 +234,41 @@ INSTANTIATE_TEST_SUITE_P(Dpi, PageWindowDpiChange,
                          ::testing::Values(DpiChangeCase{120, {795, 484}}, DpiChangeCase{144, {954, 581}},
                                            DpiChangeCase{192, {1272, 774}}),
                          [](const auto& info) { return std::to_string(info.param.dpi); });
+
+TEST_F(PageWindowTest, EveryBarPositionIsShownAtOnceAlsoAfterARepeatedOne) {
+    ASSERT_TRUE(load_window(page::kInstall));
+    HWND bar = install_pane(install::kProgressBar);
+    ASSERT_NE(bar, nullptr);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 40);
+    const std::vector<uint32_t> at_40 = window_pixels(bar);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 40);
+    EXPECT_EQ(window_pixels(bar), at_40);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 41);
+    const std::vector<uint32_t> at_41 = window_pixels(bar);
+    EXPECT_NE(at_41, at_40);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 41);
+    EXPECT_EQ(window_pixels(bar), at_41);
+    write_property(page::kInstall, install::kProgressBar, kPropText, 40);
+    EXPECT_EQ(window_pixels(bar), at_40);
+}
+
+// The installation page and the finish page share a panel: the finish page takes it as the
+// installation page left it, and a page after the finish page shows the same pixels as one whose
+// panel was stretched anew after a page with another panel.
+TEST_F(PageWindowTest, AKeptPanelShowsAsAFreshlyStretchedOne) {
+    ASSERT_TRUE(load_window(page::kFolder));  // another panel
+    close_page();
+    ASSERT_TRUE(load_window(page::kInstall));
+    HWND caption = install_pane(install::kCaption);
+    ASSERT_NE(caption, nullptr);
+    const std::vector<uint32_t> fresh = window_pixels(caption);
+    close_page();
+    ASSERT_TRUE(load_window(page::kFinish));
+    close_page();
+    ASSERT_TRUE(load_window(page::kInstall));
+    caption = install_pane(install::kCaption);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(window_pixels(caption), fresh);
+}
 
 }  // namespace
