@@ -86,9 +86,10 @@ HWND edit_box_at(POINT corner) {
 }
 
 // The pane of the installation page whose top left corner sits where the page tables put CONTROL,
-// at the scale of DPI.
+// at the scale of DPI (a pane covers its control's pixels: its corner is rounded outward).
 HWND install_pane(ControlId control, int dpi = 96) {
-    const RECT place = DpiScale(dpi).pixels(control_place(page::kInstall, control));
+    const Rect p = control_place(page::kInstall, control);
+    const RECT place = DpiScale(dpi).covering(RECT{p.left, p.top, p.left + p.width, p.top + p.height});
     const RECT page = window_rect(page_window());
     for (HWND pane : pane_windows()) {
         const RECT r = window_rect(pane);
