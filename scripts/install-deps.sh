@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config zlib1g-dev libminizip-dev unzip
+  cmake g++ make pkg-config zlib1g-dev unzip
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix dpkg-dev
   wine wine32:i386 wine64
   qemu-user-static xvfb xauth xdotool x11-utils xcompmgr python3-xlib imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
-  libarchive-tools 7zip zopfli
+  libarchive-tools 7zip nsis zopfli
 )
 # `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone.
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
@@ -26,10 +26,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Wine takes code page 936 from the glibc locale.
-locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || true
+# Wine takes the system's code page from the glibc locale: 936 for the program's home, 1252 for the
+# end-to-end test on an English system.
+for l in zh_CN en_US; do
+  locale -a 2>/dev/null | grep -qix "$l.utf8" || as_root localedef -i $l -f UTF-8 $l.UTF-8 || true
+done
 
-# The Windows build compiles minizip's reader and zlib's inflate from Debian's zlib source package.
+# Every build compiles minizip from Debian's zlib source package: its reader goes into the product
+# (and the native tests), its writer into the host tools that pack the payload. The Windows build
+# compiles zlib's inflate from it as well.
 if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then
   sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
     as_root tee /etc/apt/sources.list.d/qinsui-src.sources >/dev/null
@@ -38,12 +43,16 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 minizip="$root/build/deps/minizip"
 zlib="$root/build/deps/zlib"
-if [ ! -f "$minizip/unzip.c" ] || [ ! -f "$zlib/inflate.c" ]; then
+minizip_files=(unzip.c unzip.h zip.c zip.h ioapi.c ioapi.h crypt.h)
+zlib_files=(inflate.c inflate.h inftrees.c inftrees.h inffast.c inffast.h zutil.c zutil.h adler32.c crc32.c
+            crc32.h inffixed.h gzguts.h zconf.h zlib.h)
+if ! (cd "$minizip" 2>/dev/null && ls "${minizip_files[@]}" >/dev/null 2>&1) ||
+   ! (cd "$zlib" 2>/dev/null && ls "${zlib_files[@]}" >/dev/null 2>&1); then
   tmp=$(mktemp -d)
   (cd "$tmp" && apt-get source -qq --download-only zlib=1:1.2.13.dfsg-1 >/dev/null 2>&1)
   mkdir -p "$minizip" "$zlib"
   tar -xjf "$tmp"/zlib_*.orig.tar.bz2 -C "$tmp"
-  cp "$tmp"/*/contrib/minizip/{unzip.c,unzip.h,ioapi.c,ioapi.h,crypt.h} "$minizip/"
-  cp "$tmp"/*/{inflate,inftrees,inffast,zutil,adler32,crc32}.[ch] "$tmp"/*/{inffixed.h,gzguts.h,zconf.h,zlib.h} "$zlib/"
+  for f in "${minizip_files[@]}"; do cp "$tmp"/*/contrib/minizip/"$f" "$minizip/"; done
+  for f in "${zlib_files[@]}"; do cp "$tmp"/*/"$f" "$zlib/"; done
   rm -rf "$tmp"
 fi
