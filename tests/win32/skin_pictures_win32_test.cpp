@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime.h"
 #include "win32/gdiplus_api.h"
 #include "win32/skin_pictures.h"
 
@@ -62,20 +63,10 @@ int differing_pixels(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b) {
     return differing;
 }
 
+// The pictures as the run time's start decodes them; they stay for the tests that run after.
 class SkinPicturesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Gdiplus::GdiplusStartupInput input;
-        ASSERT_EQ(Gdiplus::GdiplusStartup(&token_, &input, nullptr), Gdiplus::Ok);
-        skin::load_pictures();
-    }
-    void TearDown() override {
-        skin::release_pictures();
-        Gdiplus::GdiplusShutdown(token_);
-    }
-
-private:
-    ULONG_PTR token_ = 0;
+    void SetUp() override { start_runtime(); }
 };
 
 TEST_F(SkinPicturesTest, EmbeddedPicturesDecodeToTheDrawnPixels) {
