@@ -22,23 +22,26 @@ wintest: win32
 	  cmake --preset $(WINTEST) >/dev/null && cmake --build --preset $(WINTEST) -j$(JOBS); fi
 
 # Builds only the setup program that Wine runs here and its host tools, and starts it under Wine,
-# drive D: mapped to build/drive-d (scripts/run-setup.sh).
-run: deps
-	cmake --preset native >/dev/null
+# drive D: mapped to build/drive-d (scripts/run-setup.sh). Says first which build that is.
+run:
+	@bash scripts/windows-test-build.sh --why
+	bash scripts/install-deps.sh run
+	@echo "Configuring build/native, for the host tools that make the embedded archive..."
+	cmake --preset native
 	cmake --build build/native -j$(JOBS) --target generate_payload pack_payload
-	cmake --preset $(WINTEST) >/dev/null
+	@echo "Configuring build/$(WINTEST)..."
+	cmake --preset $(WINTEST)
 	cmake --build build/$(WINTEST) -j$(JOBS) --target qinsui-setup
-	bash scripts/windows-test-build.sh --why
 	bash scripts/run-setup.sh build/$(WINTEST)/src/app/qinsui-setup.exe
 
 # Unit tests natively under sanitizers; checks of the product file; then the Windows tests and
-# the end-to-end tests under Wine; where those ran the 64-bit twin, the 32-bit product's own road
-# under emulation.
+# the end-to-end tests under Wine, side by side, two a core, since they mostly wait on Wine and the
+# display; where those ran the 64-bit twin, the 32-bit product's own road under emulation.
 test: wintest
 	ctest --preset native -j$(JOBS)
 	bash tests/product/check_product.sh build/win32
 	bash scripts/windows-test-build.sh --why
-	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST) -LE emulated
+	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST) -LE emulated -j$$(($(JOBS) * 2))
 	if [ "$(WINTEST)" != win32 ]; then \
 	  bash scripts/emulate-i386.sh ctest --preset win32 -L emulated; fi
 
