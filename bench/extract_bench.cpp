@@ -1,6 +1,7 @@
-// Extraction speed: our ZIP component against the floor of its work (the same reader inflating
-// into nothing, plus a plain write-out of the same bytes) and against Info-ZIP unzip, bsdtar and
-// 7-Zip, every contender a separate process, in interleaved rounds.
+// Extraction speed: our ZIP component against two floors of its work, both on the same reader
+// (inflating into nothing; inflating and writing each entry with no checks and no times), and
+// against Info-ZIP unzip, bsdtar and 7-Zip: every contender a process of its own, started the
+// same way, in interleaved rounds.
 // Usage: extract_bench [archive.zip] [rounds]
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,9 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "round_stats.h"
 
 extern char** environ;
 
@@ -28,13 +30,12 @@ fs::path build_dir() { return fs::canonical("/proc/self/exe").parent_path().pare
 struct Contender {
     const char* name;
     std::vector<std::string> argv;  // "{archive}" and "{out}" filled in
-    bool own_timing;                // the process prints the time of its job (it prepares first)
     std::vector<double> ms, cpu_ms;
 };
 
 struct Run {
     bool ok;
-    double wall_ms, cpu_ms, printed_ms;
+    double wall_ms, cpu_ms;
 };
 
 Run run(const std::vector<std::string>& args, const fs::path& output) {
@@ -52,21 +53,10 @@ Run run(const std::vector<std::string>& args, const fs::path& output) {
               wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&files);
-    double printed = -1;
-    std::ifstream(output) >> printed;
     const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    return {ok, wall, cpu, printed};
+    return {ok, wall, cpu};
 }
-
-double quantile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    const double at = q * static_cast<double>(v.size() - 1);
-    const size_t lo = static_cast<size_t>(at);
-    const size_t hi = std::min(lo + 1, v.size() - 1);
-    return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
-}
-double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
 }  // namespace
 
@@ -83,12 +73,12 @@ int main(int argc, char** argv) {
     const std::string tool = (build_dir() / "bench/extract_tool").string();
 
     std::vector<Contender> contenders = {
-        {"ours (zip_extract)", {tool, "extract", "{archive}", "{out}"}, false, {}, {}},
-        {"inflate only", {tool, "inflate", "{archive}", "{out}"}, false, {}, {}},
-        {"plain write-out", {tool, "write", "{archive}", "{out}"}, true, {}, {}},
-        {"unzip -qo", {"unzip", "-qo", "{archive}", "-d", "{out}"}, false, {}, {}},
-        {"bsdtar -xf", {"bsdtar", "-xf", "{archive}", "-C", "{out}"}, false, {}, {}},
-        {"7zz x", {"7zz", "x", "-y", "-bd", "-bso0", "-bsp0", "-o{out}", "{archive}"}, false, {}, {}},
+        {"ours (zip_extract)", {tool, "extract", "{archive}", "{out}"}, {}, {}},
+        {"inflate only", {tool, "inflate", "{archive}", "{out}"}, {}, {}},
+        {"inflate and write", {tool, "inflatewrite", "{archive}", "{out}"}, {}, {}},
+        {"unzip -qo", {"unzip", "-qo", "{archive}", "-d", "{out}"}, {}, {}},
+        {"bsdtar -xf", {"bsdtar", "-xf", "{archive}", "-C", "{out}"}, {}, {}},
+        {"7zz x", {"7zz", "x", "-y", "-bd", "-bso0", "-bsp0", "-o{out}", "{archive}"}, {}, {}},
     };
     std::printf("archive %s, %ju bytes; %d interleaved rounds, each contender a process of its own\n",
                 archive.c_str(), static_cast<uintmax_t>(fs::file_size(archive)), rounds);
@@ -107,12 +97,12 @@ int main(int argc, char** argv) {
             fs::create_directories(out);
             ::sync();  // nobody pays for an earlier contender's dirty pages
             const Run r = run(args, printed);
-            if (!r.ok || (c.own_timing && r.printed_ms < 0)) {
+            if (!r.ok) {
                 std::fprintf(stderr, "%s failed\n", c.name);
                 fs::remove_all(work);
                 return 1;
             }
-            c.ms.push_back(c.own_timing ? r.printed_ms : r.wall_ms);
+            c.ms.push_back(r.wall_ms);
             c.cpu_ms.push_back(r.cpu_ms);
         }
     }
@@ -122,14 +112,12 @@ int main(int argc, char** argv) {
     for (const auto& c : contenders)
         std::printf("%-20s %9.1f %8.1f - %8.1f %8.1f - %8.1f %11.1f\n", c.name, median(c.ms), quantile(c.ms, 0.25),
                     quantile(c.ms, 0.75), quantile(c.ms, 0), quantile(c.ms, 1), median(c.cpu_ms));
-    std::printf("(plain write-out: the time of the writing alone, its bytes read from the page cache; cpu is the "
-                "whole process)\n");
-    const double ours = median(contenders[0].ms);
-    const double floor = median(contenders[1].ms) + median(contenders[2].ms);
-    std::printf("ours / (inflate only + plain write-out): %.3fx, target at most 1.10x: %s\n", ours / floor,
-                ours <= 1.10 * floor ? "met" : "NOT met");
-    for (size_t i = 3; i < contenders.size(); ++i)
-        std::printf("ours / %s: %.3fx, %s\n", contenders[i].name, ours / median(contenders[i].ms),
-                    ours < median(contenders[i].ms) ? "ahead" : "NOT ahead");
+    // Each ratio round by round (the two ran in the same round), with its spread.
+    std::printf("ours / other, round by round: %9s %19s %19s\n", "median", "middle half", "min - max");
+    for (size_t i = 1; i < contenders.size(); ++i) {
+        const std::vector<double> r = ratios(contenders[0].ms, contenders[i].ms);
+        std::printf("  / %-26s %8.3fx %8.3f - %8.3f %8.3f - %8.3f\n", contenders[i].name, median(r), quantile(r, 0.25),
+                    quantile(r, 0.75), quantile(r, 0), quantile(r, 1));
+    }
     return 0;
 }

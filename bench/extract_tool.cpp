@@ -1,8 +1,8 @@
 // One extraction job per run, for timing from outside (natively) or in rounds (under Wine):
-// the component's extraction, the same reader inflating into nothing, a plain write-out of the
-// same bytes, and the write-out of the embedded archive.
-// Usage: extract_tool extract|inflate|write ARCHIVE TARGET_FOLDER   (prints the job's ms)
-//        extract_tool rounds N ARCHIVE WORK_FOLDER                  (all jobs, N interleaved rounds)
+// the component's extraction, the same reader inflating into nothing, the same reader inflating
+// and writing each entry with nothing else, and the write-out of the embedded archive.
+// Usage: extract_tool extract|inflate|inflatewrite ARCHIVE TARGET_FOLDER   (prints the job's ms)
+//        extract_tool rounds N ARCHIVE WORK_FOLDER                         (all jobs, N interleaved rounds)
 #include <unzip.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "data/app_archive.h"
 #include "platform/files.h"
 #include "platform/zip.h"
+#include "round_stats.h"
 #include "zip/archive_reader.h"
 #include "zip/zip_fs.h"
 
@@ -31,9 +32,10 @@ double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Walks the archive with the component's reader, as the component does; `take` gets the bytes.
-template <typename Take>
-bool inflate_each(const std::string& archive, Take take) {
+// Walks the archive with the component's reader, as the component does: `open` gets each
+// entry's name ("/" separators, as stored), `take` its bytes.
+template <typename Open, typename Take>
+bool inflate_each(const std::string& archive, Open open, Take take) {
     unzFile zip = zipcore::open_archive(archive);
     if (!zip) return false;
     std::vector<char> name(kMaxName);
@@ -42,14 +44,13 @@ bool inflate_each(const std::string& archive, Take take) {
     for (int err = unzGoToFirstFile(zip); ok && err == UNZ_OK; err = unzGoToNextFile(zip)) {
         unz_file_info64 info;
         ok = unzGetCurrentFileInfo64(zip, &info, name.data(), kMaxName, nullptr, 0, nullptr, 0) == UNZ_OK &&
-             unzOpenCurrentFile(zip) == UNZ_OK;
+             open(std::string(name.data(), info.size_filename)) && unzOpenCurrentFile(zip) == UNZ_OK;
         if (!ok) break;
         for (int n; (n = unzReadCurrentFile(zip, buffer.data(), kBufferSize)) != 0;) {
-            if (n < 0) {
+            if (n < 0 || !take(buffer.data(), static_cast<size_t>(n))) {
                 ok = false;
                 break;
             }
-            take(buffer.data(), static_cast<size_t>(n));
         }
         ok = unzCloseCurrentFile(zip) == UNZ_OK && ok;
     }
@@ -59,7 +60,8 @@ bool inflate_each(const std::string& archive, Take take) {
 
 // The floor of the inflation: every entry read through the reader into nothing.
 bool inflate_only(const std::string& archive) {
-    return inflate_each(archive, [](const unsigned char*, size_t) {});
+    return inflate_each(archive, [](const std::string&) { return true; },
+                        [](const unsigned char*, size_t) { return true; });
 }
 
 std::string windows_path(const std::string& target, const std::string& name) {
@@ -68,58 +70,21 @@ std::string windows_path(const std::string& target, const std::string& name) {
     return path;
 }
 
-struct Listed {
-    std::string name;  // "/" separators, as stored
-    uint64_t size;     // unpacked
-};
-
-std::vector<Listed> list_entries(const std::string& archive) {
-    std::vector<Listed> entries;
-    unzFile zip = zipcore::open_archive(archive);
-    if (!zip) return entries;
-    std::vector<char> name(kMaxName);
-    for (int err = unzGoToFirstFile(zip); err == UNZ_OK; err = unzGoToNextFile(zip)) {
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, name.data(), kMaxName, nullptr, 0, nullptr, 0) != UNZ_OK) break;
-        entries.push_back({std::string(name.data(), info.size_filename), info.uncompressed_size});
-    }
-    unzClose(zip);
-    return entries;
-}
-
-// Every entry's bytes one after another, in a file that is made once and then read from the
-// page cache: the plain write-out's source, costing a copy and no memory of its own (a 24 MB
-// heap copy would make the system find that much memory again for the written files).
-std::string entry_bytes_file(const std::string& archive, const std::string& target) {
-    const std::string path = target + ".bytes";
-    if (zipfs::exists(path)) return path;
-    zipfs::File out = zipfs::replace_file(path);
-    inflate_each(archive, [&](const unsigned char* data, size_t size) { zipfs::write_all(out, data, size); });
-    return path;
-}
-
-// The floor of the writing: the same folders and bytes, created and written, nothing else.
-bool plain_write(const std::vector<Listed>& entries, const std::string& bytes_file, const std::string& target) {
-    zipfs::File bytes = zipfs::open_for_read(bytes_file);
-    if (!bytes || !zipfs::make_folders(target)) return false;
-    std::vector<unsigned char> buffer(kBufferSize);
-    uint64_t offset = 0;
-    for (const Listed& e : entries) {
-        const std::string path = windows_path(target, e.name);
-        if (!e.name.empty() && e.name.back() == '/') {
-            if (!zipfs::make_folders(path)) return false;
-            continue;
-        }
-        zipfs::File out = zipfs::replace_file(path);
-        if (!out) return false;
-        for (uint64_t left = e.size; left > 0;) {
-            const int64_t n = zipfs::read_at(bytes, offset, buffer.data(), std::min<uint64_t>(left, kBufferSize));
-            if (n <= 0 || !zipfs::write_all(out, buffer.data(), static_cast<size_t>(n))) return false;
-            offset += static_cast<uint64_t>(n);
-            left -= static_cast<uint64_t>(n);
-        }
-    }
-    return true;
+// The least a correct extraction must do: the same reader, each folder made and each file
+// created and written with the same file layer; no name checks, no survey of the directory,
+// no size check, no times or attributes, no progress.
+bool inflate_and_write(const std::string& archive, const std::string& target) {
+    if (!zipfs::make_folders(target)) return false;
+    zipfs::File out;
+    auto open = [&](const std::string& name) {
+        out = {};
+        const std::string path = windows_path(target, name);
+        if (!name.empty() && name.back() == '/') return zipfs::make_folders(path);
+        out = zipfs::replace_file(path);
+        return static_cast<bool>(out);
+    };
+    auto take = [&](const unsigned char* data, size_t size) { return zipfs::write_all(out, data, size); };
+    return inflate_each(archive, open, take);
 }
 
 bool component_extract(const std::string& archive, const std::string& target) {
@@ -131,35 +96,23 @@ void remove_tree(const std::string& folder) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// One job; its time in ms, or a negative value on failure. The plain write-out is timed from
-// its list of entries and source of bytes made on, the archive's write-out from its folder made on.
+// One job; its time in ms, or a negative value on failure. The archive's write-out is timed
+// from its folder made on.
 double run_job(const std::string& job, const std::string& archive, const std::string& target) {
-    std::vector<Listed> entries;
-    std::string bytes_file;
-    if (job == "write") {
-        entries = list_entries(archive);
-        bytes_file = entry_bytes_file(archive, target);
-    }
     if (job == "writeout") zipfs::make_folders(target);
     const auto start = Clock::now();
     bool ok = false;
     if (job == "extract") ok = component_extract(archive, target);
     if (job == "inflate") ok = inflate_only(archive);
-    if (job == "write") ok = !entries.empty() && plain_write(entries, bytes_file, target);
+    if (job == "inflatewrite") ok = inflate_and_write(archive, target);
     if (job == "writeout") ok = write_file(target + "\\qinsui.zip", AppArchive) == 1;
     const double ms = ms_since(start);
     return ok ? ms : -1;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // In-process rounds, for where starting a process costs more than the job (Wine).
 int rounds(int count, const std::string& archive, const std::string& work) {
-    const char* jobs[] = {"extract", "inflate", "write", "writeout"};
+    const char* jobs[] = {"extract", "inflate", "inflatewrite", "writeout"};
     std::vector<double> ms[4];
     for (int round = 0; round < count; ++round) {
         for (int k = 0; k < 4; ++k) {
@@ -175,13 +128,15 @@ int rounds(int count, const std::string& archive, const std::string& work) {
         }
     }
     remove_tree(work + "/out");
-    std::remove((work + "/out.bytes").c_str());
-    std::printf("%-10s %10s %10s %10s   (%d rounds, ms)\n", "job", "median", "min", "max", count);
+    std::printf("%-12s %8s %19s %19s   (%d rounds, ms)\n", "job", "median", "middle half", "min - max", count);
     for (int j = 0; j < 4; ++j)
-        std::printf("%-10s %10.1f %10.1f %10.1f\n", jobs[j], median(ms[j]),
-                    *std::min_element(ms[j].begin(), ms[j].end()), *std::max_element(ms[j].begin(), ms[j].end()));
-    const double floor = median(ms[1]) + median(ms[2]);
-    std::printf("extract / (inflate + write), medians: %.3fx (target at most 1.10x)\n", median(ms[0]) / floor);
+        std::printf("%-12s %8.1f %8.1f - %8.1f %8.1f - %8.1f\n", jobs[j], median(ms[j]), quantile(ms[j], 0.25),
+                    quantile(ms[j], 0.75), quantile(ms[j], 0), quantile(ms[j], 1));
+    for (int j : {1, 2}) {
+        const std::vector<double> r = ratios(ms[0], ms[j]);
+        std::printf("extract / %s, round by round: median %.3fx, middle half %.3f - %.3f\n", jobs[j], median(r),
+                    quantile(r, 0.25), quantile(r, 0.75));
+    }
     return 0;
 }
 
@@ -190,7 +145,7 @@ int rounds(int count, const std::string& archive, const std::string& work) {
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "rounds") == 0) return rounds(std::max(1, std::atoi(argv[2])), argv[3], argv[4]);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: extract_tool extract|inflate|write ARCHIVE TARGET\n"
+        std::fprintf(stderr, "usage: extract_tool extract|inflate|inflatewrite ARCHIVE TARGET\n"
                              "       extract_tool rounds N ARCHIVE WORK_FOLDER\n");
         return 2;
     }

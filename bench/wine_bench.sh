@@ -1,6 +1,6 @@
 # The figures under Wine, on the Windows build that Wine runs here: the Windows file layer's
 # write-out and extraction, the progress display on a real page, then the whole installation as a
-# user sees it.
+# user sees it, beside a peer installer of the same tree.
 # Usage: bash wine_bench.sh WINDOWS_BUILD_DIR [ROUNDS] [INSTALL_RUNS]
 # The installation runs in the end-to-end tests' folder, on their Wine prefix when it is there.
 set -euo pipefail

@@ -3,14 +3,14 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config zlib1g-dev libminizip-dev unzip
+  cmake g++ make pkg-config zlib1g-dev unzip
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
   # The 64-bit preloader reserves Wine's address space before its loader runs. The 32-bit one is left
   # out: under qemu it leaves the 32-bit setup program no room to load windowscodecs.dll.
   wine wine32:i386 wine64 wine64-preloader
   qemu-user-static xvfb xauth xdotool x11-utils xcompmgr python3-xlib imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
-  libarchive-tools 7zip
+  libarchive-tools 7zip nsis
 )
 # `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone; `install-deps.sh run`:
 # a VNC server, for `make run` to offer a live view of its virtual display.
@@ -30,10 +30,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Wine takes code page 936 from the glibc locale.
-locale -a 2>/dev/null | grep -qix 'zh_CN.utf8' || as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8 || true
+# Wine takes the system's code page from the glibc locale: 936 for the program's home, 1252 for the
+# end-to-end test on an English system.
+for l in zh_CN en_US; do
+  locale -a 2>/dev/null | grep -qix "$l.utf8" || as_root localedef -i $l -f UTF-8 $l.UTF-8 || true
+done
 
-# The Windows build compiles minizip from Debian's zlib source package.
+# Every build compiles minizip from Debian's zlib source package: its reader goes into the product
+# (and the native tests), its writer into the host tools that pack the payload.
 if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then
   sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
     as_root tee /etc/apt/sources.list.d/qinsui-src.sources >/dev/null
@@ -41,11 +45,12 @@ if ! grep -rqs 'deb-src' /etc/apt/sources.list.d/qinsui-src.sources; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 minizip="$root/build/deps/minizip"
-if [ ! -f "$minizip/unzip.c" ]; then
+minizip_files=(unzip.c unzip.h zip.c zip.h ioapi.c ioapi.h crypt.h)
+if ! (cd "$minizip" 2>/dev/null && ls "${minizip_files[@]}" >/dev/null 2>&1); then
   tmp=$(mktemp -d)
   (cd "$tmp" && apt-get source -qq --download-only zlib=1:1.2.13.dfsg-1 >/dev/null 2>&1)
   mkdir -p "$minizip"
   tar -xjf "$tmp"/zlib_*.orig.tar.bz2 -C "$tmp" --wildcards '*/contrib/minizip/*'
-  cp "$tmp"/*/contrib/minizip/{unzip.c,unzip.h,ioapi.c,ioapi.h,crypt.h} "$minizip/"
+  for f in "${minizip_files[@]}"; do cp "$tmp"/*/contrib/minizip/"$f" "$minizip/"; done
   rm -rf "$tmp"
 fi

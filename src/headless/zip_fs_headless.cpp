@@ -3,11 +3,13 @@
 #include "zip/zip_fs.h"
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "headless/headless.h"
 #include "headless/host_io.h"
+#include "platform/unique_handle.h"
 
 namespace zipfs {
 namespace {
@@ -18,6 +20,12 @@ bool is_folder(const std::string& posix) {
     struct stat st;
     return ::stat(posix.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+struct IconvTraits {
+    using Type = iconv_t;
+    static Type empty() { return reinterpret_cast<iconv_t>(-1); }  // iconv_open's failure
+    static void close(Type cd) { iconv_close(cd); }
+};
 
 }  // namespace
 
@@ -77,6 +85,22 @@ int64_t read_at(const File& file, uint64_t offset, void* data, size_t size) {
 int64_t file_size(const File& file) {
     struct stat st;
     return ::fstat(static_cast<int>(file.get()), &st) == 0 ? st.st_size : -1;
+}
+
+std::optional<std::string> utf8_to_gbk(const std::string& utf8) {
+    UniqueHandle<IconvTraits> cd(iconv_open("CP936", "UTF-8"));
+    if (!cd) return std::nullopt;
+    // A GBK text is never longer than its UTF-8 form.
+    std::string gbk(utf8.size(), '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t in_left = utf8.size();
+    char* out = gbk.data();
+    size_t out_left = gbk.size();
+    // Invalid UTF-8 and characters 936 lacks both fail (no //TRANSLIT); so does a cut-off sequence.
+    if (iconv(cd.get(), &in, &in_left, &out, &out_left) == static_cast<size_t>(-1) || in_left != 0)
+        return std::nullopt;
+    gbk.resize(gbk.size() - out_left);
+    return gbk;
 }
 
 }  // namespace zipfs

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "code_page.h"
 #include "control_painter.h"
 #include "edit_popup.h"
 #include "kit_font.h"
@@ -80,7 +81,8 @@ void refresh_control(PageView* view, const LiveControl& control) {
 }
 
 void show_error_box(const std::string& text) {
-    MessageBoxA(nullptr, text.c_str(), runtime::msg::kBoxTitle, MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, widen(text, kGbkCodePage).c_str(), widen(runtime::msg::kBoxTitle, kGbkCodePage).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 void exit_process(int code) { ExitProcess(static_cast<UINT>(code)); }

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "code_page.h"
 #include "confirm_box_win32.h"
 #include "disabled_thread_windows.h"
+#include "dpi_scale.h"
 #include "gdi_scope.h"
 #include "ico_image.h"
 #include "kit_font.h"
@@ -31,7 +33,7 @@ constexpr COLORREF kBody = RGB(255, 250, 244);
 constexpr COLORREF kInk = RGB(68, 52, 44);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// Layout, in pixels.
+// Layout, in units of 96 per inch: the box is drawn at its monitor's scale.
 constexpr int kCaptionHeight = kit_places::box_caption_height;
 constexpr int kCaptionIconLeft = 10;
 constexpr int kCloseWidth = kit_places::box_close_width;
@@ -44,10 +46,16 @@ constexpr int kButtonTextMargin = 24;
 constexpr int kButtonHeight = kit_places::box_button_height;
 constexpr int kButtonGap = kit_places::box_button_gap;
 constexpr int kButtonRounding = 8;
+constexpr int kTitleGap = 8;  // between the caption's icon and the title
+constexpr int kCrossArm = 5;  // the close control's cross, from its centre
+constexpr int kCrossWidth = 2;
 
 constexpr UINT kMessageFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
 
+// In pixels at the box's scale.
 struct Layout {
+    int caption_height = 0;
+    int button_height = 0;
     SIZE window{};
     POINT picture{};
     RECT message{};
@@ -58,7 +66,11 @@ struct Layout {
 
 struct Box {
     std::string message;
+    std::string title;
     std::vector<std::string> captions;
+    ByteSet icon_file;
+    ByteSet picture_file;
+    DpiScale scale;
     SIZE picture_size{};
     UniqueIcon picture;
     UniqueIcon small_icon;
@@ -71,8 +83,8 @@ struct Box {
     bool done = false;
 };
 
-UniqueGdiObject<HFONT> make_font(LONG weight) {
-    const LOGFONTA font = skin::kit_font_description(weight, DEFAULT_QUALITY);
+UniqueGdiObject<HFONT> make_font(LONG weight, const DpiScale& scale) {
+    const LOGFONTA font = skin::kit_font_description(weight, DEFAULT_QUALITY, scale);
     return UniqueGdiObject<HFONT>(traced(CreateFontIndirectA(&font), "CreateFontIndirectA"));
 }
 
@@ -83,39 +95,60 @@ SIZE text_size(HDC dc, HFONT font, const std::string& text, int max_width, UINT 
     return {box.right, box.bottom};
 }
 
-Layout lay_out(const Box& box, const std::string& title) {
+Layout lay_out(const Box& box) {
     UniqueMemoryDc dc(traced(CreateCompatibleDC(nullptr), "CreateCompatibleDC"));
+    const DpiScale& scale = box.scale;
+    const int padding = scale.pixels(kPadding), max_message_width = scale.pixels(kMaxMessageWidth);
     Layout layout;
+    layout.caption_height = scale.pixels(kCaptionHeight);
+    layout.button_height = scale.pixels(kButtonHeight);
 
-    const SIZE message = text_size(dc.get(), box.font.get(), box.message, kMaxMessageWidth, kMessageFormat);
-    const int message_width = std::max<int>(message.cx, kMinMessageWidth);
+    const SIZE message = text_size(dc.get(), box.font.get(), box.message, max_message_width, kMessageFormat);
+    const int message_width = std::max<int>(message.cx, scale.pixels(kMinMessageWidth));
     const int picture_width = box.picture ? box.picture_size.cx : 0;
     const int picture_height = box.picture ? box.picture_size.cy : 0;
-    const int message_left = kPadding + (picture_width ? picture_width + kPictureGap : 0);
+    const int message_left = padding + (picture_width ? picture_width + scale.pixels(kPictureGap) : 0);
     const int row_height = std::max<int>(message.cy, picture_height);
-    const int row_top = kCaptionHeight + kPadding;
+    const int row_top = layout.caption_height + padding;
 
     int buttons_width = 0;
     for (const std::string& caption : box.captions) {
-        const SIZE size = text_size(dc.get(), box.font.get(), caption, kMaxMessageWidth, DT_SINGLELINE | DT_NOPREFIX);
-        const int width = std::max<int>(kButtonMinWidth, size.cx + kButtonTextMargin);
+        const SIZE size = text_size(dc.get(), box.font.get(), caption, max_message_width, DT_SINGLELINE | DT_NOPREFIX);
+        const int width =
+            std::max<int>(scale.pixels(kButtonMinWidth), size.cx + scale.pixels(kButtonTextMargin));
         layout.button_widths.push_back(width);
         buttons_width += width;
     }
-    if (!box.captions.empty()) buttons_width += kButtonGap * static_cast<int>(box.captions.size() - 1);
+    if (!box.captions.empty()) buttons_width += scale.pixels(kButtonGap) * static_cast<int>(box.captions.size() - 1);
 
-    const SIZE title_size = text_size(dc.get(), box.caption_font.get(), title, 4096, DT_SINGLELINE | DT_NOPREFIX);
-    const int caption_width = kCaptionIconLeft + GetSystemMetrics(SM_CXSMICON) + 8 + title_size.cx + kCloseWidth;
+    const SIZE title_size =
+        text_size(dc.get(), box.caption_font.get(), box.title, 4096, DT_SINGLELINE | DT_NOPREFIX);
+    const int close_width = scale.pixels(kCloseWidth);
+    const int caption_width = scale.pixels(kCaptionIconLeft) + scale.metric(SM_CXSMICON) + scale.pixels(kTitleGap) +
+                              title_size.cx + close_width;
 
-    const int width = std::max({message_left + message_width + kPadding, buttons_width + 2 * kPadding, caption_width});
-    const int buttons_top = row_top + row_height + kPadding;
-    layout.window = {width, buttons_top + kButtonHeight + kPadding};
-    layout.picture = {kPadding, row_top + (row_height - picture_height) / 2};
+    const int width = std::max({message_left + message_width + padding, buttons_width + 2 * padding, caption_width});
+    const int buttons_top = row_top + row_height + padding;
+    layout.window = {width, buttons_top + layout.button_height + padding};
+    layout.picture = {padding, row_top + (row_height - picture_height) / 2};
     layout.message = {message_left, row_top + (row_height - message.cy) / 2, message_left + message_width,
                       row_top + (row_height - message.cy) / 2 + message.cy};
-    layout.close = {width - kCloseWidth, 0, width, kCaptionHeight};
-    layout.buttons = {width - kPadding - buttons_width, buttons_top, width - kPadding, buttons_top + kButtonHeight};
+    layout.close = {width - close_width, 0, width, layout.caption_height};
+    layout.buttons = {width - padding - buttons_width, buttons_top, width - padding,
+                      buttons_top + layout.button_height};
     return layout;
+}
+
+// Fonts, pictures and places at the scale.
+void take_scale(Box& box, const DpiScale& scale) {
+    box.scale = scale;
+    const SIZE natural = ico_image_size(box.picture_file);
+    box.picture_size = {scale.pixels(natural.cx), scale.pixels(natural.cy)};
+    box.picture = icon_from_ico(box.picture_file, box.picture_size.cx, box.picture_size.cy);
+    box.small_icon = icon_from_ico(box.icon_file, scale.metric(SM_CXSMICON), scale.metric(SM_CYSMICON));
+    box.font = make_font(FW_NORMAL, scale);
+    box.caption_font = make_font(FW_BOLD, scale);
+    box.layout = lay_out(box);
 }
 
 void fill(HDC dc, const RECT& area, COLORREF colour) {
@@ -127,30 +160,32 @@ void paint_caption(HDC dc, HWND window, const Box& box, const RECT& client) {
     TRIVERTEX ends[2] = {
         {0, 0, static_cast<COLOR16>(GetRValue(kCoral) << 8), static_cast<COLOR16>(GetGValue(kCoral) << 8),
          static_cast<COLOR16>(GetBValue(kCoral) << 8), 0},
-        {client.right, kCaptionHeight, static_cast<COLOR16>(GetRValue(kAmber) << 8),
+        {client.right, box.layout.caption_height, static_cast<COLOR16>(GetRValue(kAmber) << 8),
          static_cast<COLOR16>(GetGValue(kAmber) << 8), static_cast<COLOR16>(GetBValue(kAmber) << 8), 0},
     };
     GRADIENT_RECT span{0, 1};
     GradientFill(dc, ends, 2, &span, 1, GRADIENT_FILL_RECT_H);
 
-    const int icon_size = GetSystemMetrics(SM_CXSMICON);
-    const int icon_top = (kCaptionHeight - icon_size) / 2;
+    const DpiScale& scale = box.scale;
+    const int caption_height = box.layout.caption_height, icon_left = scale.pixels(kCaptionIconLeft);
+    const int icon_size = scale.metric(SM_CXSMICON);
+    const int icon_top = (caption_height - icon_size) / 2;
     if (box.small_icon) {
-        DrawIconEx(dc, kCaptionIconLeft, icon_top, box.small_icon.get(), icon_size, icon_size, 0, nullptr, DI_NORMAL);
+        DrawIconEx(dc, icon_left, icon_top, box.small_icon.get(), icon_size, icon_size, 0, nullptr, DI_NORMAL);
     }
 
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
-    RECT title_area{kCaptionIconLeft + icon_size + 8, 0, box.layout.close.left, kCaptionHeight};
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+    RECT title_area{icon_left + icon_size + scale.pixels(kTitleGap), 0, box.layout.close.left, caption_height};
     const SelectedObject font = select_object(dc, box.caption_font.get());
     SetTextColor(dc, kWhite);
-    DrawTextA(dc, title, -1, &title_area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextW(dc, title, -1, &title_area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 
     // The close control: a white cross drawn with lines, independent of fonts.
-    UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, kWhite));
+    UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, scale.pixels(kCrossWidth), kWhite));
     const SelectedObject selected_pen = select_object(dc, pen.get());
     const RECT& close = box.layout.close;
-    const int cx = (close.left + close.right) / 2, cy = (close.top + close.bottom) / 2, arm = 5;
+    const int cx = (close.left + close.right) / 2, cy = (close.top + close.bottom) / 2, arm = scale.pixels(kCrossArm);
     MoveToEx(dc, cx - arm, cy - arm, nullptr);
     LineTo(dc, cx + arm + 1, cy + arm + 1);
     MoveToEx(dc, cx + arm, cy - arm, nullptr);
@@ -192,22 +227,46 @@ void draw_button(const DRAWITEMSTRUCT& item, const Box& box) {
 
     fill(dc, area, kBody);
     const COLORREF face = primary ? (pressed ? kCoralDark : kCoral) : (pressed ? kAmberPale : kWhite);
-    UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, focused ? 2 : 1, primary ? kCoralDark : kCoral));
+    const DpiScale& scale = box.scale;
+    UniqueGdiObject<HPEN> pen(CreatePen(PS_SOLID, scale.pixels(focused ? 2 : 1), primary ? kCoralDark : kCoral));
     UniqueGdiObject<HBRUSH> brush(CreateSolidBrush(face));
     {
         const SelectedObject selected_pen = select_object(dc, pen.get());
         const SelectedObject selected_brush = select_object(dc, brush.get());
-        RoundRect(dc, area.left + 1, area.top + 1, area.right - 1, area.bottom - 1, kButtonRounding, kButtonRounding);
+        const int inset = scale.pixels(1), rounding = scale.pixels(kButtonRounding);
+        RoundRect(dc, area.left + inset, area.top + inset, area.right - inset, area.bottom - inset, rounding, rounding);
     }
 
     const std::string& caption = box.captions[item.CtlID - 1];
     RECT text = area;
-    if (pressed) OffsetRect(&text, 1, 1);
+    if (pressed) OffsetRect(&text, scale.pixels(1), scale.pixels(1));
     const SelectedObject font = select_object(dc, box.font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, primary ? kWhite : kCoralDark);
     DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// Buttons in their row, in the box's font.
+void place_buttons(const Box& box) {
+    int x = box.layout.buttons.left;
+    for (size_t i = 0; i < box.buttons.size(); ++i) {
+        const int width = box.layout.button_widths[i];
+        SetWindowPos(box.buttons[i], nullptr, x, box.layout.buttons.top, width, box.layout.button_height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageA(box.buttons[i], WM_SETFONT, reinterpret_cast<WPARAM>(box.font.get()), FALSE);
+        x += width + box.scale.pixels(kButtonGap);
+    }
+}
+
+// Moved to a monitor of another scale: laid out and drawn anew at it, where the system suggests.
+void rescale(Box& box, HWND window, const DpiScale& scale, const RECT& suggested) {
+    take_scale(box, scale);
+    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(box.small_icon.get()));
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, box.layout.window.cx, box.layout.window.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    place_buttons(box);
+    InvalidateRect(window, nullptr, TRUE);
 }
 
 void finish(Box& box, int result) {
@@ -229,7 +288,7 @@ LRESULT handle_message(Box& box, HWND window, UINT message, WPARAM wparam, LPARA
         // The caption band moves the box, except over the close control.
         POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
         ScreenToClient(window, &at);
-        if (at.y >= 0 && at.y < kCaptionHeight && !PtInRect(&box.layout.close, at)) return HTCAPTION;
+        if (at.y >= 0 && at.y < box.layout.caption_height && !PtInRect(&box.layout.close, at)) return HTCAPTION;
         return HTCLIENT;
     }
     case WM_LBUTTONUP: {
@@ -242,6 +301,9 @@ LRESULT handle_message(Box& box, HWND window, UINT message, WPARAM wparam, LPARA
         if (HIWORD(wparam) == BN_CLICKED && id >= 1 && id <= static_cast<int>(box.captions.size())) finish(box, id);
         return 0;
     }
+    case WM_DPICHANGED:
+        rescale(box, window, DpiScale(HIWORD(wparam)), *reinterpret_cast<const RECT*>(lparam));
+        return 0;
     case WM_CLOSE:
         finish(box, 0);
         return 0;
@@ -249,7 +311,7 @@ LRESULT handle_message(Box& box, HWND window, UINT message, WPARAM wparam, LPARA
         box.done = true;
         return 0;
     }
-    return DefWindowProcA(window, message, wparam, lparam);
+    return DefWindowProcW(window, message, wparam, lparam);
 }
 
 void register_class() {
@@ -302,39 +364,36 @@ int confirm_box(const ByteSet& icon, const std::string& title, const ByteSet& pi
 
     Box box;
     box.message = message;
+    box.title = title;
     box.captions = buttons;
-    box.picture_size = ico_image_size(picture);
-    box.picture = icon_from_ico(picture, box.picture_size.cx, box.picture_size.cy);
-    box.small_icon = icon_from_ico(icon, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+    box.icon_file = icon;
+    box.picture_file = picture;
     box.big_icon = icon_from_ico(icon, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-    box.font = make_font(FW_NORMAL);
-    box.caption_font = make_font(FW_BOLD);
-    box.layout = lay_out(box, title);
+    take_scale(box, scale_at_screen_centre());
 
     const SIZE size = box.layout.window;
     const int left = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
     const int top = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
     const HINSTANCE instance = GetModuleHandleA(nullptr);
-    UniqueWindow window(traced(CreateWindowExA(WS_EX_TOPMOST, kConfirmBoxClass, title.c_str(),
+    // Title and captions in UTF-16: the shell shows them right whatever the system's code page.
+    UniqueWindow window(traced(CreateWindowExW(WS_EX_TOPMOST, widen(kConfirmBoxClass, CP_ACP).c_str(),
+                                               widen(title, kGbkCodePage).c_str(),
                                                WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN, left, top, size.cx,
                                                size.cy, nullptr, nullptr, instance, &box),
-                               "CreateWindowExA"));
+                               "CreateWindowExW"));
     if (!window) return 0;
     SendMessageA(window.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(box.small_icon.get()));
     SendMessageA(window.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(box.big_icon.get()));
 
-    int x = box.layout.buttons.left;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        const int width = box.layout.button_widths[i];
-        HWND button = traced(CreateWindowExA(0, "BUTTON", buttons[i].c_str(),
-                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, x,
-                                             box.layout.buttons.top, width, kButtonHeight, window.get(),
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)), instance, nullptr),
-                             "CreateWindowExA");
-        SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(box.font.get()), FALSE);
+        HWND button = traced(CreateWindowExW(0, L"BUTTON", widen(buttons[i], kGbkCodePage).c_str(),
+                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 0, 0,
+                                             window.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(i + 1)),
+                                             instance, nullptr),
+                             "CreateWindowExW");
         box.buttons.push_back(button);
-        x += width + kButtonGap;
     }
+    place_buttons(box);
 
     DisabledThreadWindows disabled(window.get());
     ShowWindow(window.get(), SW_SHOW);

@@ -16,8 +16,8 @@ constexpr char kHostClass[] = "QinsuiSetupEditBox";
 constexpr COLORREF kFieldColour = RGB(255, 255, 255);
 constexpr COLORREF kTextColour = RGB(51, 51, 51);
 constexpr COLORREF kRimColour = RGB(214, 190, 170);
-constexpr int kTextMargin = 4;
-constexpr int kLineHeight = 16;  // one line of the 12-pixel font in a single-line box
+constexpr int kTextMargin = 4;   // units, as every length here
+constexpr int kLineHeight = 16;  // one line of the 12-unit font in a single-line box
 
 // The edit control is a Unicode window, so that typed Chinese reaches it whatever keyboard
 // code page the system has; the program's texts are GBK.
@@ -33,26 +33,29 @@ void EditPopup::register_class() {
     register_window_class(kHostClass, object_window_procedure<EditPopup, &EditPopup::handle>, IDC_IBEAM);
 }
 
-EditPopup::EditPopup(HWND page, uint32_t definition, const LiveControl& control)
-    : definition_(definition), control_(control.def->id), place_(control.def->place) {
-    host_.reset(traced(CreateWindowExA(WS_EX_TOOLWINDOW, kHostClass, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0,
-                                       place_.width, place_.height, page, nullptr, GetModuleHandleA(nullptr), this),
+EditPopup::EditPopup(HWND page, uint32_t definition, const LiveControl& control, const DpiScale& scale)
+    : definition_(definition), control_(control.def->id), place_(scale.pixels(control.def->place)) {
+    const int width = place_.right - place_.left, height = place_.bottom - place_.top;
+    host_.reset(traced(CreateWindowExA(WS_EX_TOOLWINDOW, kHostClass, "", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width,
+                                       height, page, nullptr, GetModuleHandleA(nullptr), this),
                        "CreateWindowExA"));
     const bool long_text = control.setting9;
+    const int margin = scale.pixels(kTextMargin), line = scale.pixels(kLineHeight);
     DWORD style = WS_CHILD | WS_VISIBLE;
-    RECT area{1, 1, place_.width - 1, place_.height - 1};
+    RECT area{1, 1, width - 1, height - 1};
     if (long_text) {
         style |= ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
     } else {
         style |= ES_AUTOHSCROLL;
-        area = RECT{kTextMargin, (place_.height - kLineHeight) / 2, place_.width - kTextMargin,
-                    (place_.height + kLineHeight) / 2};
+        area = RECT{margin, (height - line) / 2, width - margin, (height + line) / 2};
     }
     edit_ = traced(CreateWindowExW(0, L"EDIT", L"", style, area.left, area.top, area.right - area.left,
                                    area.bottom - area.top, host_.get(), nullptr, GetModuleHandleA(nullptr), nullptr),
                    "CreateWindowExW");
-    SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(skin::kit_hfont()), FALSE);
-    SendMessageA(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kTextMargin, kTextMargin));
+    const LOGFONTA font = skin::kit_font_description(FW_NORMAL, ANTIALIASED_QUALITY, scale);
+    font_.reset(traced(CreateFontIndirectA(&font), "CreateFontIndirectA"));
+    SendMessageA(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SendMessageA(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
     refresh(control);
 }
 
@@ -119,5 +122,5 @@ LRESULT EditPopup::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }

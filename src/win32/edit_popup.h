@@ -4,12 +4,13 @@
 
 #include <windows.h>
 
-#include "runtime/live_page.h"
+#include "dpi_scale.h"
 #include "handles.h"
+#include "runtime/live_page.h"
 
 class EditPopup {
 public:
-    EditPopup(HWND page, uint32_t definition, const LiveControl& control);
+    EditPopup(HWND page, uint32_t definition, const LiveControl& control, const DpiScale& scale);
     ~EditPopup();
     EditPopup(const EditPopup&) = delete;
     EditPopup& operator=(const EditPopup&) = delete;
@@ -29,10 +30,11 @@ public:
 private:
     LRESULT handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
+    UniqueGdiObject<HFONT> font_;  // the kit's at the page's scale; outlives the EDIT
     UniqueWindow host_;
     HWND edit_ = nullptr;
     uint32_t definition_;
     ControlId control_;
-    Rect place_;
+    RECT place_;  // in page pixels
     bool writing_ = false;  // our own text write: not a user edit
 };

@@ -4,27 +4,22 @@
 #include <memory>
 
 #include "gdi_scope.h"
-#include "handles.h"
-#include "os_trace.h"
 
 namespace skin {
 namespace {
 
-struct Fonts {
-    UniqueGdiObject<HFONT> hfont;
-    std::unique_ptr<Gdiplus::Font> font;
-};
+constexpr int kFontHeight = 12;
 
-Fonts& fonts() {
-    static Fonts f;
+std::unique_ptr<Gdiplus::Font>& font() {
+    static std::unique_ptr<Gdiplus::Font> f;
     return f;
 }
 
 }  // namespace
 
-LOGFONTA kit_font_description(LONG weight, BYTE quality) {
+LOGFONTA kit_font_description(LONG weight, BYTE quality, const DpiScale& scale) {
     LOGFONTA lf{};
-    lf.lfHeight = -12;
+    lf.lfHeight = -scale.pixels(kFontHeight);
     lf.lfWeight = weight;
     lf.lfCharSet = GB2312_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -35,20 +30,15 @@ LOGFONTA kit_font_description(LONG weight, BYTE quality) {
     return lf;
 }
 
-HFONT kit_hfont() { return fonts().hfont.get(); }
-Gdiplus::Font& kit_font() { return *fonts().font; }
+Gdiplus::Font& kit_font() { return *font(); }
 
 void load_font() {
-    if (fonts().font) return;
-    const LOGFONTA lf = kit_font_description(FW_NORMAL, ANTIALIASED_QUALITY);
-    fonts().hfont.reset(traced(CreateFontIndirectA(&lf), "CreateFontIndirectA"));
+    if (font()) return;
+    const LOGFONTA lf = kit_font_description(FW_NORMAL, ANTIALIASED_QUALITY, DpiScale());
     const WindowDc screen = window_dc(nullptr);
-    fonts().font = std::make_unique<Gdiplus::Font>(screen.get().second, &lf);
+    font() = std::make_unique<Gdiplus::Font>(screen.get().second, &lf);
 }
 
-void release_font() {
-    fonts().font.reset();
-    fonts().hfont.reset();
-}
+void release_font() { font().reset(); }
 
 }  // namespace skin

@@ -28,7 +28,7 @@ LRESULT CALLBACK request_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpa
         runtime::carry_out_destroy(static_cast<uint32_t>(wparam));
         return 0;
     }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace

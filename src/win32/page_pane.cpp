@@ -58,5 +58,5 @@ LRESULT PagePane::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "os_trace.h"
+#include "panel_pixels.h"
 #include "runtime/dispatch.h"
 #include "window_class.h"
 
@@ -24,11 +25,7 @@ bool shown(const LiveControl& c) {
     return c.def->kind != ControlKind::WindowSkin && c.def->kind != ControlKind::ZipComponent;
 }
 
-bool contains(const Rect& r, POINT p) {
-    return p.x >= r.left && p.x < r.left + r.width && p.y >= r.top && p.y < r.top + r.height;
-}
-
-// Where a control's drawing reaches: its place, and for a button one pixel more to the right and
+// Where a control's drawing reaches, in units: its place, and for a button one more to the right and
 // below, where its pressed face sits.
 RECT reach(const LiveControl& c) {
     const Rect& p = c.def->place;
@@ -52,6 +49,9 @@ bool rewritten_while_working(const LiveControl& c) {
     return c.def->kind == ControlKind::Label || c.def->kind == ControlKind::ProgressBar;
 }
 
+// The page's drawings are made in units; the canvas is in pixels.
+void draw_in_units(Gdiplus::Graphics& g, const DpiScale& scale) { g.ScaleTransform(scale.factor(), scale.factor()); }
+
 // Whether the panel under an area lets nothing through: a plain window can show it as it is.
 bool opaque(const std::vector<uint32_t>& panel, int width, const RECT& area) {
     for (int y = area.top; y < area.bottom; ++y)
@@ -73,17 +73,35 @@ void PageView::register_class() {
 PageView::PageView(LivePage& page)
     : page_(page),
       definition_(page.def->id.definition),
-      width_(page.def->place.width),
-      height_(page.def->place.height),
-      close_place_(skin::close_button_place(page.def->place.width)),
-      background_(static_cast<size_t>(width_) * height_) {
+      close_place_(skin::close_button_place(page.def->place.width)) {
+    for (const LiveControl& c : page.controls) shown_positions_.push_back(c.position);
+    draw_panel(scale_at_screen_centre());
+    const POINT origin = centred_origin(width_, height_);
+    window_.reset(traced(CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, kPageClass, "",
+                                         WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, origin.x, origin.y, width_,
+                                         height_, nullptr, nullptr, GetModuleHandleA(nullptr), this),
+                         "CreateWindowExA"));
+    make_parts();
+    follow_page();
+    repaint(RECT{0, 0, width_, height_});
+}
+
+void PageView::draw_panel(const DpiScale& scale) {
+    dib_in_dc_.reset();
+    dc_.reset();
+    dib_.reset();
+    bits_ = nullptr;
+    scale_ = scale;
+    width_ = scale.pixels(page_.def->place.width);
+    height_ = scale.pixels(page_.def->place.height);
+    background_ = skin::panel_pixels(page_.def->background, width_, height_);  // to the last whole pixel
     {
         Gdiplus::Bitmap canvas(width_, height_, width_ * 4, PixelFormat32bppPARGB,
                                reinterpret_cast<BYTE*>(background_.data()));
         Gdiplus::Graphics g(&canvas);
         skin::prepare(g);
-        skin::paint_panel(g, page.def->background, width_, height_);
-        for (const LiveControl& c : page.controls) skin::paint_fixed_part(g, c);
+        draw_in_units(g, scale);
+        for (const LiveControl& c : page_.controls) skin::paint_fixed_part(g, c);
     }
 
     BITMAPINFO info{};
@@ -98,23 +116,36 @@ PageView::PageView(LivePage& page)
     if (dib_) bits_ = static_cast<uint32_t*>(bits);
     dc_.reset(traced(CreateCompatibleDC(nullptr), "CreateCompatibleDC"));
     dib_in_dc_ = select_object(dc_.get(), dib_.get());
+}
 
-    const POINT origin = centred_origin(width_, height_);
-    window_.reset(traced(CreateWindowExA(WS_EX_LAYERED | WS_EX_APPWINDOW, kPageClass, "",
-                                         WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, origin.x, origin.y, width_,
-                                         height_, nullptr, nullptr, GetModuleHandleA(nullptr), this),
-                         "CreateWindowExA"));
+// In page order: the windows stack as they are made.
+void PageView::make_parts() {
     const RECT whole{0, 0, width_, height_};
-    for (const LiveControl& c : page.controls) {
-        RECT area = reach(c);
+    for (const LiveControl& c : page_.controls) {
+        RECT area = scale_.covering(reach(c));
         if (c.def->kind == ControlKind::EditBox)
-            popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c));
+            popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c, scale_));
         else if (bits_ && rewritten_while_working(c) && IntersectRect(&area, &area, &whole) &&
                  opaque(background_, width_, area))
             panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), area));
     }
+}
+
+// Everything is drawn and made anew at the new scale, sized as the system suggests; the edit boxes
+// take their texts from the core again.
+void PageView::rescale(const DpiScale& scale, const RECT& suggested) {
+    panes_.clear();
+    popups_.clear();
+    draw_panel(scale);
+    make_parts();
+    SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top, width_, height_,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (IsWindowVisible(window_.get())) {
+        for (auto& p : popups_) p->show();
+        for (auto& p : panes_) p->show();
+    }
     follow_page();
-    repaint(whole);
+    repaint(RECT{0, 0, width_, height_});
 }
 
 PageView::~PageView() {
@@ -148,6 +179,12 @@ void PageView::refresh(const LiveControl& control) {
         return;
     }
     const int index = static_cast<int>(&control - page_.controls.data());
+    if (control.def->kind == ControlKind::ProgressBar) {
+        // A position already on screen draws the same pixels again: that event is shown as it is.
+        int& shown = shown_positions_[static_cast<size_t>(index)];
+        if (shown == control.position) return;
+        shown = control.position;
+    }
     if (control.def->kind == ControlKind::Button && control.disabled) {
         // A disabled button shows no pointer look and keeps no press.
         if (hover_ == index) hover_ = kNothing;
@@ -159,9 +196,9 @@ void PageView::refresh(const LiveControl& control) {
 RECT PageView::area_of(int target) const {
     if (target == kCloseButton) {
         const Rect& p = close_place_;
-        return RECT{p.left, p.top, p.left + p.width, p.top + p.height};
+        return scale_.covering(RECT{p.left, p.top, p.left + p.width, p.top + p.height});
     }
-    if (target >= 0) return reach(page_.controls[static_cast<size_t>(target)]);
+    if (target >= 0) return scale_.covering(reach(page_.controls[static_cast<size_t>(target)]));
     return RECT{};
 }
 
@@ -187,6 +224,7 @@ void PageView::repaint(RECT area) {
         Gdiplus::Graphics g(&canvas);
         skin::prepare(g);
         g.SetClip(Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+        draw_in_units(g, scale_);  // after the clip, which is in pixels
         if (overlaps(area_of(kCloseButton), area)) skin::paint_close_button(g, close_place_, look_of(kCloseButton));
         for (size_t i = 0; i < page_.controls.size(); ++i) {
             const int target = static_cast<int>(i);
@@ -207,6 +245,11 @@ void PageView::repaint(RECT area) {
     UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA,
                                    &area};
     traced(UpdateLayeredWindowIndirect(window_.get(), &update), "UpdateLayeredWindowIndirect");
+}
+
+bool PageView::contains(const Rect& place, POINT client) const {
+    const RECT r = scale_.pixels(place);
+    return PtInRect(&r, client);
 }
 
 int PageView::target_at(POINT client) const {
@@ -307,6 +350,9 @@ LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     case WM_WINDOWPOSCHANGED:
         follow_page();
         return 0;
+    case WM_DPICHANGED:  // moved to a monitor of another scale
+        rescale(DpiScale(HIWORD(wparam)), *reinterpret_cast<const RECT*>(lparam));
+        return 0;
     case WM_SYSCOMMAND:
         if ((wparam & 0xFFF0) == SC_CLOSE) {
             runtime::user_close(definition_);
@@ -319,7 +365,7 @@ LRESULT PageView::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
     default:
         break;
     }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
+    return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace backend

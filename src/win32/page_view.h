@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control_painter.h"
+#include "dpi_scale.h"
 #include "edit_popup.h"
 #include "gdi_scope.h"
 #include "handles.h"
@@ -36,11 +37,19 @@ private:
 
     LRESULT handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
-    // Draws the page's look anew inside `area` (page coordinates) and shows just that part.
+    // Draws the panel and the fixed parts at the scale, into a new page bitmap of its size.
+    void draw_panel(const DpiScale& scale);
+    // The edit popups, and the panes over what the program rewrites where the panel is opaque.
+    void make_parts();
+    void rescale(const DpiScale& scale, const RECT& suggested);
+
+    // Draws the page's look anew inside `area` (page pixels) and shows just that part.
     void repaint(RECT area);
-    // Where a target's looks can reach: what must be drawn anew when its look changes.
+    // Where a target's looks can reach, in pixels: what must be drawn anew when its look changes.
     RECT area_of(int target) const;
     skin::Look look_of(int target) const;
+    // Whether a place of the tables (units) holds a point of the page (pixels).
+    bool contains(const Rect& place, POINT client) const;
     int target_at(POINT client) const;
     bool on_control(POINT client) const;
     void set_hover(int target);
@@ -54,11 +63,15 @@ private:
 
     LivePage& page_;
     const uint32_t definition_;
-    const int width_, height_;
-    Rect close_place_;
-    // The panel with the controls' fixed parts, drawn at page size once, copied under the controls
-    // wherever they are drawn anew.
+    // The table's places are in units (96 per inch); the page is drawn and pointed at in pixels.
+    DpiScale scale_;
+    int width_ = 0, height_ = 0;  // in pixels
+    Rect close_place_;            // in units
+    // The panel with the controls' fixed parts, drawn at page size once per scale, copied under the
+    // controls wherever they are drawn anew.
     std::vector<uint32_t> background_;
+    // Each progress bar's position as last drawn, by control index.
+    std::vector<int> shown_positions_;
     // The page as shown, kept between repaints: a change redraws only its own area here.
     UniqueGdiObject<HBITMAP> dib_;
     uint32_t* bits_ = nullptr;  // null when the bitmap could not be made: the page is not drawn

@@ -6,6 +6,8 @@
 #include <functional>
 
 // Registers a class of this program's module; a failure is traced. The cursor is a system one (IDC_*).
+// The class is a Unicode one: its windows' titles hold any character, whatever the system's code page,
+// and their procedures end in DefWindowProcW.
 void register_window_class(const char* name, WNDPROC procedure, LPCSTR cursor, UINT style = 0);
 
 // The object passed as the creation parameter, kept with the window from WM_NCCREATE to WM_NCDESTROY;
@@ -19,6 +21,6 @@ void unbind_window_object(HWND window);
 template <typename T, auto Handle>
 LRESULT CALLBACK object_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     T* self = static_cast<T*>(window_object(window, message, lparam));
-    if (!self || message == WM_NCCREATE) return DefWindowProcA(window, message, wparam, lparam);
+    if (!self || message == WM_NCCREATE) return DefWindowProcW(window, message, wparam, lparam);
     return std::invoke(Handle, *self, window, message, wparam, lparam);
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "code_page.h"
 #include "runtime/gbk.h"
 
 namespace zipfs {
@@ -97,6 +98,25 @@ int64_t read_at(const File& file, uint64_t offset, void* data, size_t size) {
 int64_t file_size(const File& file) {
     LARGE_INTEGER size;
     return GetFileSizeEx(as_handle(file.get()), &size) ? size.QuadPart : -1;
+}
+
+std::optional<std::string> utf8_to_gbk(const std::string& utf8) {
+    if (utf8.empty()) return std::string();
+    const int length = static_cast<int>(utf8.size());
+    const int wide_length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
+    if (wide_length == 0) return std::nullopt;
+    std::wstring wide(static_cast<size_t>(wide_length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), wide_length);
+    // No best fit: a character 936 lacks must not become a look-alike such as "?" or "."
+    // that the name checks would then read as something else.
+    BOOL lacking = FALSE;
+    const int gbk_length = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), wide_length,
+                                               nullptr, 0, nullptr, &lacking);
+    if (gbk_length == 0 || lacking) return std::nullopt;
+    std::string gbk(static_cast<size_t>(gbk_length), '\0');
+    WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), wide_length, gbk.data(), gbk_length,
+                        nullptr, nullptr);
+    return gbk;
 }
 
 }  // namespace zipfs

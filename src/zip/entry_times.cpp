@@ -1,6 +1,7 @@
 // Entry times from the extended-timestamp ("UT") extra field and the DOS date and time.
 #include "entry_times.h"
 
+#include "extra_field.h"
 #include "runtime/little_endian.h"
 
 namespace zipcore {
@@ -37,23 +38,16 @@ zipfs::FileTimes entry_times(const unsigned char* extra, size_t size, uint32_t d
     int64_t dos = dos_time_to_unix(dos_date_time);
     zipfs::FileTimes times{dos, dos, dos};
     int64_t* slots[] = {&times.modified, &times.accessed, &times.created};  // flag bits 0, 1, 2
-    for (size_t pos = 0; pos + 4 <= size;) {
-        uint16_t id = static_cast<uint16_t>(read_le(extra + pos, 2));
-        size_t length = read_le(extra + pos + 2, 2);
-        const unsigned char* data = extra + pos + 4;
-        pos += 4 + length;
-        if (pos > size) break;  // a field running past the end is not read
-        if (id != kExtendedTimestampId || length < 1) continue;
-        unsigned flags = data[0];
-        size_t at = 1;
-        for (int bit = 0; bit < 3; ++bit) {
-            if (!(flags & (1u << bit))) continue;
-            if (at + 4 > length) break;
-            // Read unsigned: times up to 2106 rather than back to 1901.
-            *slots[bit] = read_le(data + at, 4);
-            at += 4;
-        }
-        break;
+    const auto field = find_extra_field(extra, size, kExtendedTimestampId);
+    if (!field || field->size < 1) return times;
+    const unsigned flags = field->data[0];
+    size_t at = 1;
+    for (int bit = 0; bit < 3; ++bit) {
+        if (!(flags & (1u << bit))) continue;
+        if (at + 4 > field->size) break;
+        // Read unsigned: times up to 2106 rather than back to 1901.
+        *slots[bit] = read_le(field->data + at, 4);
+        at += 4;
     }
     return times;
 }

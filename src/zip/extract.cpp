@@ -8,7 +8,9 @@
 //   can be given): neither can be turned into the file's bytes;
 // - a corrupt deflate stream, fewer bytes than the central record promises, or a CRC-32
 //   mismatch: the file is left as written, without its times;
-// - a name that could reach outside the target folder, or that Windows would not write as named.
+// - a name that could reach outside the target folder, or that Windows would not write as named;
+//   a name stored in UTF-8 is judged as the GBK name it becomes, and one GBK cannot express
+//   is refused too.
 // Faults of the archive as a whole fail it too: entries whose data overlap, before anything
 // is written; a walk of the central directory that ends short of where the end record says
 // it ends, after the entries it reached.
@@ -21,6 +23,7 @@
 
 #include "archive_reader.h"
 #include "central_directory.h"
+#include "entry_name.h"
 #include "entry_path.h"
 #include "entry_times.h"
 #include "platform/unique_handle.h"
@@ -42,7 +45,7 @@ constexpr uint32_t kDosDirectoryAttribute = 0x10;
 constexpr uint32_t kUnixDirectoryTypeBit = 1u << 30;
 constexpr uLong kEncryptedFlag = 0x0001;
 constexpr size_t kCopyBufferSize = 256 * 1024;
-constexpr size_t kMaxNameSize = 0xFFFF;  // the name length field's limit
+constexpr size_t kMaxFieldSize = 0xFFFF;  // the limit of the name and extra-field lengths
 
 
 // A ZIP file begins with the local header of a first entry that has a name.
@@ -55,8 +58,11 @@ bool begins_with_named_local_header(const std::string& archive) {
            read_le(header + kLocalNameLengthOffset, 2) != 0;
 }
 
-bool is_folder_entry(const unz_file_info64& info) {
-    return (info.external_fa & (kDosDirectoryAttribute | kUnixDirectoryTypeBit)) != 0;
+// By the DOS directory attribute, by the Unix directory type of an archive made on Unix, or,
+// for writers that set neither, by the name's trailing "/" (a file could not be named so).
+bool is_folder_entry(const unz_file_info64& info, const std::string& name) {
+    return (info.external_fa & (kDosDirectoryAttribute | kUnixDirectoryTypeBit)) != 0 ||
+           (!name.empty() && name.back() == '/');
 }
 
 class EntryWriter {
@@ -64,11 +70,14 @@ public:
     // Processes the archive's current entry; its destination goes to `destination`.
     bool write_current(unzFile zip, const std::string& target, std::string& destination) {
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, name_.data(), name_.size(), nullptr, 0, nullptr,
-                                    0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(zip, &info, name_.data(), name_.size(), central_extra_.data(),
+                                    central_extra_.size(), nullptr, 0) != UNZ_OK)
             return false;
-        std::string name(name_.data(), info.size_filename);
-        if (!is_safe_entry_name(name)) return false;
+        const auto converted =
+            entry_name(std::string(name_.data(), info.size_filename), static_cast<uint32_t>(info.flag),
+                       central_extra_.data(), info.size_file_extra);
+        if (!converted || !is_safe_entry_name(*converted)) return false;
+        const std::string& name = *converted;
         if ((info.flag & kEncryptedFlag) ||
             (info.compression_method != 0 && info.compression_method != Z_DEFLATED))
             return false;
@@ -76,7 +85,7 @@ public:
         CurrentEntry entry(unzOpenCurrentFile(zip) == UNZ_OK ? zip : nullptr);
         if (!entry) return false;
         destination = destination_path(target, name);
-        if (is_folder_entry(info)) return zipfs::make_folders(destination);
+        if (is_folder_entry(info, name)) return zipfs::make_folders(destination);
         return write_file(std::move(entry), info, destination);
     }
 
@@ -116,7 +125,8 @@ private:
     }
 
     std::vector<unsigned char> buffer_ = std::vector<unsigned char>(kCopyBufferSize);
-    std::vector<char> name_ = std::vector<char>(kMaxNameSize);
+    std::vector<char> name_ = std::vector<char>(kMaxFieldSize);
+    std::vector<unsigned char> central_extra_ = std::vector<unsigned char>(kMaxFieldSize);
     std::vector<unsigned char> extra_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "runtime/os_file.h"
@@ -34,5 +35,9 @@ File open_for_read(const std::string& path);
 int64_t read_at(const File& file, uint64_t offset, void* data, size_t size);
 // The file's size, -1 on error.
 int64_t file_size(const File& file);
+
+// A UTF-8 text in code page 936 (GBK); none when it is not valid UTF-8 or holds a character
+// that 936 lacks (no look-alike stands in for it).
+std::optional<std::string> utf8_to_gbk(const std::string& utf8);
 
 }  // namespace zipfs

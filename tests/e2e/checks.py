@@ -1,4 +1,5 @@
 """Checks of the end-to-end tests: screenshots, the installed tree, the INI files, the database."""
+import codecs
 import subprocess
 import sys
 import tempfile
@@ -33,11 +34,16 @@ FIXED_UP = 5       # records whose picture gets the folder in front
 PANEL_PROBE = (480, 40)
 
 
-def entry_name(info):
-    """The archive stores GBK names without the UTF-8 flag; zipfile decodes them as CP437."""
+def entry_name(info, code_page="gbk"):
+    """The archive stores GBK names without the UTF-8 flag; zipfile decodes them as CP437. The
+    installation hands those bytes to the system, which reads them in its code page (CODE_PAGE)."""
     if info.flag_bits & 0x800:
         return info.filename
-    return info.filename.encode("cp437").decode("gbk")
+    return info.filename.encode("cp437").decode(code_page, errors="same_number")
+
+
+# Bytes a code page leaves undefined (0x81, 0x8D, ... in 1252) stand for the character of that number.
+codecs.register_error("same_number", lambda e: (chr(e.object[e.start]), e.start + 1))
 
 
 def fail(message):
@@ -64,11 +70,12 @@ def compare(before, after, page_x, page_y, left, top, width, height):
     print("changed" if ImageChops.difference(a, b).getbbox() else "same")
 
 
-def tree(archive, folder, *changed_entries):
-    """The installed tree holds exactly the archive's entries with its bytes, and nothing else."""
+def tree(code_page, archive, folder, *changed_entries):
+    """The installed tree holds exactly the archive's entries with its bytes, and nothing else; the
+    names are the system's reading (CODE_PAGE, e.g. gbk, cp1252) of the entries' GBK bytes."""
     root = Path(folder)
     with zipfile.ZipFile(archive) as z:
-        entries = {entry_name(i).rstrip("/"): i for i in z.infolist()}
+        entries = {entry_name(i, code_page).rstrip("/"): i for i in z.infolist()}
     want_dirs = {n for n, i in entries.items() if i.is_dir()}
     want_files = {n for n, i in entries.items() if not i.is_dir()}
     got_dirs = {p.relative_to(root).as_posix() for p in root.rglob("*") if p.is_dir()}

@@ -12,7 +12,8 @@ E2E_TEST=$(basename "$0" .sh)
 E2E_TEST=${E2E_TEST#test_}
 E2E_WORK=$E2E_DIR/work/$E2E_TEST
 E2E_SHOTS=$E2E_DIR/shots
-E2E_TEMPLATE=$E2E_DIR/prefix-template
+# One prefix template per locale (SETUP_LOCALE, scripts/wine-env.sh); zh_CN.UTF-8's has no suffix.
+E2E_TEMPLATE=$E2E_DIR/prefix-template${SETUP_LOCALE:+-$SETUP_LOCALE}
 PY=/usr/bin/python3
 # shellcheck source=../../scripts/xvfb.sh
 source "$E2E_SRC/../../scripts/xvfb.sh"
@@ -21,13 +22,25 @@ source "$E2E_SRC/../../scripts/xvfb.sh"
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 E2E_SETTLE=${E2E_SETTLE:-1.5}
 
+# The DPI of the test's prefix (LogPixels; a test sets E2E_DPI before sourcing this file). The page
+# tables and the kit's places are in units of 96 per inch; the harness scales them by this one
+# factor, rounding as the program does (half away from zero).
+E2E_DPI=${E2E_DPI:-96}
+scaled() { echo $((($1 * E2E_DPI * 2 + 96) / 192)); }
+
 # The screen is fixed so that a centred 636 x 387 page has a known place.
-readonly SCREEN_W=1280 SCREEN_H=1024 PAGE_W=636 PAGE_H=387
+readonly SCREEN_W=1280 SCREEN_H=1024
+PAGE_W=$(scaled 636) PAGE_H=$(scaled 387)
+readonly PAGE_W PAGE_H
 # Where the UI kit draws things the page tables do not place, from the probe: the page's close
 # button (PAGE_CLOSE_X/Y), and the confirmation box's close control and its two buttons ("确定",
 # "取消"), from the box's right and bottom edges (BOX_*).
 kit_places=$("$E2E_PROBES/e2e-controls" kit) || { echo "e2e-controls kit failed" >&2; exit 1; }
 eval "$kit_places"
+for kit_place in PAGE_CLOSE_X PAGE_CLOSE_Y BOX_CLOSE_FROM_RIGHT BOX_CLOSE_Y BOX_CANCEL_FROM_RIGHT \
+    BOX_CONFIRM_FROM_RIGHT BOX_BUTTON_FROM_BOTTOM; do
+    printf -v "$kit_place" %d "$(scaled "${!kit_place}")"
+done
 
 # shellcheck source=../../scripts/wine-env.sh
 source "$E2E_SRC/../../scripts/wine-env.sh" "$E2E_EXE"
@@ -35,6 +48,13 @@ export WINEPREFIX=$E2E_WORK/prefix
 # Wine's error lines land in setup.log, for a failure to show.
 export WINEDEBUG=-all,err+all
 WINE_USER_DIR=$WINEPREFIX/drive_c/users/$(id -un)
+# The system's code page under the locale, as Python and lnkinfo name it: how the system reads the
+# program's GBK bytes that it is handed as ANSI text (entry names, the shortcut's target).
+case $LANG in
+zh_CN.*) SYSTEM_CODE_PAGE=gbk LNK_CODE_PAGE=windows-936 ;;
+en_US.*) SYSTEM_CODE_PAGE=cp1252 LNK_CODE_PAGE=windows-1252 ;;
+*) echo "lib.sh: no code page known for $LANG" >&2; exit 1 ;;
+esac
 DESKTOP_DIR=$WINE_USER_DIR/Desktop
 DRIVE_D=$E2E_WORK/d
 INSTALL_DIR=$DRIVE_D/"Program Files"/draw
@@ -93,6 +113,10 @@ setup_environment() {
     trap teardown EXIT
     start_display
     wineserver -p
+    if [ "$E2E_DPI" != 96 ]; then
+        "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$E2E_DPI" /f \
+            </dev/null >/dev/null 2>&1 || fail "cannot set LogPixels to $E2E_DPI"
+    fi
     "$WINE" cmd /c exit </dev/null >/dev/null 2>&1
     "$E2E_PROBES/e2e-controls" | iconv -f GBK -t UTF-8 >"$E2E_WORK/controls.tsv"
 }
@@ -216,10 +240,11 @@ settle() { sleep "${1:-$E2E_SETTLE}"; }
 
 # --- driving ---------------------------------------------------------------------------------
 
-# The centre of a control's place: "x y" in page coordinates.
+# The centre of a control's place: "x y" in page pixels.
 control_centre() {
     local page=$1 control=$2 found
-    found=$(awk -F'\t' -v p="$page" -v c="$control" '$1 == p && $2 == c { print int($4 + $6 / 2), int($5 + $7 / 2) }' \
+    found=$(awk -F'\t' -v p="$page" -v c="$control" -v dpi="$E2E_DPI" \
+        '$1 == p && $2 == c { print int(($4 + $6 / 2) * dpi / 96), int(($5 + $7 / 2) * dpi / 96) }' \
         "$E2E_WORK/controls.tsv")
     [ -n "$found" ] || fail "no control $control on $page in the page tables"
     echo "$found"
@@ -307,6 +332,7 @@ region_compared() {
     local before=$1 after=$2 page=$3 control=$4 geometry place
     geometry=$(program_windows | awk -v p="$PAGE" '$1 == p { print $2, $3 }')
     place=$(awk -F'\t' -v p="$page" -v c="$control" '$1 == p && $2 == c { print $4, $5, $6, $7 }' "$E2E_WORK/controls.tsv")
+    place=$(for n in $place; do scaled "$n"; done | tr '\n' ' ')
     # shellcheck disable=SC2086
     "$PY" "$E2E_SRC/checks.py" compare "$before" "$after" $geometry $place
 }
@@ -329,13 +355,23 @@ expect_region_same() {
 expect_shortcut() {
     local target=$1 link=$DESKTOP_DIR/青禾穗抽奖.lnk info
     [ -f "$link" ] || fail "no shortcut on the desktop"
-    info=$(lnkinfo -c windows-936 "$link") || fail "lnkinfo cannot read the shortcut"
+    info=$(lnkinfo -c "$LNK_CODE_PAGE" "$link") || fail "lnkinfo cannot read the shortcut"
     local got_target got_comment
     got_target=$(sed -n 's/^[[:space:]]*Local path[[:space:]]*: //p' <<<"$info")
     got_comment=$(sed -n 's/^[[:space:]]*Description[[:space:]]*: //p' <<<"$info")
     [ "$(tr -s '\\' <<<"$got_target")" = "$(tr -s '\\' <<<"$target")" ] ||
         fail "shortcut target: $got_target, expected $target"
     [ "$got_comment" = "$SHORTCUT_COMMENT" ] || fail "shortcut description: $got_comment"
+}
+
+# Moves the user's Desktop (User Shell Folders) to a folder made for it, C:\users\NAME\Desktop.
+move_desktop() {
+    local name=$1 windows_path="C:\\users\\$1\\Desktop"
+    DESKTOP_DIR=$WINEPREFIX/drive_c/users/$name/Desktop
+    mkdir -p "$DESKTOP_DIR"
+    "$WINE" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' /v Desktop \
+        /t REG_EXPAND_SZ /d "$windows_path" /f </dev/null >/dev/null 2>&1 || fail "cannot move the Desktop"
+    log "Desktop moved to $windows_path"
 }
 
 # Makes a file of drive D: read-only for Windows and, since the tests may run as root, for whom
@@ -357,7 +393,7 @@ wait_window_named() { wait_until "no window named $1" window_named_shown "$1"; }
 # database and the desktop shortcut.
 expect_installed() {
     local dir=$1 text=$2
-    "$PY" "$E2E_SRC/checks.py" tree "$E2E_ARCHIVE" "$dir" qinsui/config.ini qinsui/Restore.ini \
+    "$PY" "$E2E_SRC/checks.py" tree "$SYSTEM_CODE_PAGE" "$E2E_ARCHIVE" "$dir" qinsui/config.ini qinsui/Restore.ini \
         qinsui/zazizo.edb || fail "installed tree"
     "$PY" "$E2E_SRC/checks.py" ini "$E2E_ARCHIVE" "$dir" "$text" || fail "settings files"
     "$PY" "$E2E_SRC/checks.py" db "$E2E_ARCHIVE" "$dir" "$text" "$E2E_PROBES/e2e-dbdump" || fail "database"
@@ -398,4 +434,15 @@ walk_to_install_page() {
     fi
     click FolderPage 按钮EX1
     wait_new_page install
+}
+
+# On the finish page: unticks the launch box and finishes; the page closes and the program ends
+# with exit code 0.
+finish_without_launch() {
+    click FinishPage 选择框EX1
+    settle 1
+    shot launch-unticked
+    click FinishPage 按钮EX1
+    expect_no_page
+    expect_exit 0
 }

@@ -40,11 +40,6 @@ expect_panel brand
 expect_installed "$INSTALL_DIR" "$INSTALL_TEXT"
 
 # Unticked launch box: the page closes, the program ends, and nothing is started.
-click FinishPage 选择框EX1
-settle 1
-shot launch-unticked
-click FinishPage 按钮EX1
-expect_no_page
-expect_exit 0
+finish_without_launch
 sleep 3
 [ -z "$(xdotool search --name '青禾穗抽奖' 2>/dev/null)" ] || fail "the application was started"

@@ -25,7 +25,7 @@ wait_new_page finish
 # The settings and the database keep the text as typed; the shell makes the shortcut's target
 # full, against the current folder, which is the program's own.
 dir=$E2E_WORK/setup/draw
-"$PY" "$E2E_SRC/checks.py" tree "$E2E_ARCHIVE" "$dir" qinsui/config.ini qinsui/Restore.ini qinsui/zazizo.edb ||
+"$PY" "$E2E_SRC/checks.py" tree "$SYSTEM_CODE_PAGE" "$E2E_ARCHIVE" "$dir" qinsui/config.ini qinsui/Restore.ini qinsui/zazizo.edb ||
     fail "installed tree"
 "$PY" "$E2E_SRC/checks.py" ini "$E2E_ARCHIVE" "$dir" draw || fail "settings files"
 "$PY" "$E2E_SRC/checks.py" db "$E2E_ARCHIVE" "$dir" draw "$E2E_PROBES/e2e-dbdump" || fail "database"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks of the product file itself, whatever this machine can run: a 32-bit GUI program that
-# imports only Windows' own DLLs, with its version resource and the embedded archive as packed.
+# imports only the reviewed functions of Windows' own DLLs (imports.txt), with the version floor
+# they imply in its header, its manifest, its version resource and the embedded archive as packed.
 # Usage: check_product.sh WIN32_BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -15,12 +16,43 @@ check() {  # check NAME COMMAND...
 
 is_pe32_gui() { file -b "$exe" | grep -q '^PE32 executable (GUI) Intel 80386'; }
 
-imports_only_windows_dlls() {
-  local allowed='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|OLE32|OLEAUT32|SHLWAPI|COMCTL32|GDIPLUS|MSVCRT|MSIMG32|UXTHEME|IMM32|api-ms-win-.*)\.dll$'
-  local dlls
-  dlls=$(i686-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
-  echo "$dlls" | tr '\n' ' '; echo
-  ! echo "$dlls" | grep -viE "$allowed"
+reviewed=$(dirname "$0")/imports.txt
+headers=$(i686-w64-mingw32-objdump -p "$exe")
+
+# "DLL function", one import a line, the DLL in capitals.
+imports() {
+  awk '/DLL Name:/ { dll = toupper($3); next } dll && NF == 3 && $1 ~ /^[0-9a-f]+$/ { print dll, $3 }' <<<"$headers" |
+    sort -u
+}
+
+imports_only_reviewed_functions() {
+  local outside
+  outside=$(comm -23 <(imports) <(grep -v '^#' "$reviewed" | awk 'NF { print $1, $2 }' | sort -u))
+  echo "$(imports | wc -l) imports from $(imports | cut -d' ' -f1 | sort -u | tr '\n' ' ')"
+  [ -z "$outside" ] || { echo "not in $reviewed:"; echo "$outside"; return 1; }
+}
+
+# The highest floor of the reviewed imports, e.g. 6.0.
+floor=$(grep -v '^#' "$reviewed" | awk 'NF { print $3 }' | sort -V | tail -1)
+
+header_versions_are_the_floor() {
+  local field got
+  for field in OSystemVersion SubsystemVersion; do
+    got=$(awk -v f="Major$field" '$1 == f { print $2 }' <<<"$headers").$(awk -v f="Minor$field" '$1 == f { print $2 }' <<<"$headers")
+    echo "$field $got"
+    [ "$got" = "$floor" ] || return 1
+  done
+}
+
+# Manifest resource 1: no elevation, and every Windows from Vista to 10/11 declared.
+has_manifest() {
+  local manifest id
+  manifest=$(7zz x -so "$exe" .rsrc/MANIFEST/1 2>/dev/null) || return 1
+  grep -q '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' <<<"$manifest" || return 1
+  for id in e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a \
+    4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+    grep -q "<supportedOS Id=\"{$id}\"/>" <<<"$manifest" || return 1
+  done
 }
 
 version_field() { exiftool -s3 -"$1" "$exe"; }
@@ -48,7 +80,9 @@ overhead=$(($(stat -c %s "$exe") - $(stat -c %s "$zip")))
 echo "size: $(stat -c %s "$exe") bytes, archive $(stat -c %s "$zip"), overhead $overhead bytes ($((overhead / 1024)) KiB)"
 
 check "PE32 GUI program for Intel 80386" is_pe32_gui
-check "imports only Windows' own DLLs" imports_only_windows_dlls
+check "imports only the reviewed functions of $(basename "$reviewed")" imports_only_reviewed_functions
+check "OS and subsystem versions in the header are the floor, $floor" header_versions_are_the_floor
+check "manifest: asInvoker, supported from Vista to 10/11" has_manifest
 check "version resource 3.0.3.0, Chinese (Simplified), description and comment" has_version_resource
 check "embedded archive as a byte set" embeds_the_archive
 check "embedded archive passes unzip -t" archive_tests_clean

@@ -1,6 +1,6 @@
 // The embedded archive, read back from the program's constant: layout, entries and payload files.
 #include <gtest/gtest.h>
-#include <minizip/unzip.h>
+#include <unzip.h>
 #include <unistd.h>
 
 #include <ctime>

@@ -107,6 +107,40 @@ TEST_F(InstallRoad, ProposedFolderInstallsEverythingAndLaunchesOnFinish) {
     EXPECT_EQ(recorded("progress").back(), "100");
 }
 
+// The thirteen settings, written whole here rather than built from the program's own table:
+// one changed letter, or a prize's "|" dropped, fails this in seconds.
+TEST_F(InstallRoad, WritesTheThirteenDefaultSettingsIntoBothFilesInOrder) {
+    const std::vector<std::vector<std::string>> settings = {
+        {"背景图", "抽奖背景", "D:\\Program Files\\draw\\qinsui\\img\\1.jpg"},
+        {"音效设置", "抽奖音乐", "D:\\Program Files\\draw\\qinsui\\sound\\背景5.mp3"},
+        {"音效设置", "滚动音乐", "D:\\Program Files\\draw\\qinsui\\sound\\开始9.mp3"},
+        {"音效设置", "中奖音乐", "D:\\Program Files\\draw\\qinsui\\sound\\停止4.mp3"},
+        {"音效设置", "展示音乐", "D:\\Program Files\\draw\\qinsui\\sound\\背景6.mp3"},
+        {"抽奖名单", "照片目录", "D:\\Program Files\\draw\\qinsui\\imagas"},
+        {"LOGO", "LOGO位置", "D:\\Program Files\\draw\\qinsui\\img\\logo.png"},
+        {"奖品", "一等奖", "宝马汽车一台|D:\\Program Files\\draw\\qinsui\\img\\bm.jpg"},
+        {"奖品", "二等奖", "大众SUV一台|D:\\Program Files\\draw\\qinsui\\img\\dazhong.jpg"},
+        {"奖品", "三等奖", "iphone7 plus一台|D:\\Program Files\\draw\\qinsui\\img\\iphone7plus.jpg"},
+        {"奖品", "四等奖", "苹果笔记本一台|D:\\Program Files\\draw\\qinsui\\img\\iphonepc.jpg"},
+        {"奖品", "五等奖", "魔音耳机一个|D:\\Program Files\\draw\\qinsui\\img\\erji.jpg"},
+        {"奖品", "六等奖", "50寸液晶电视一台|D:\\Program Files\\draw\\qinsui\\img\\tv.jpg"},
+    };
+    start_installation("D:\\Program Files\\draw");
+    close_frame(page::kFinish);
+    EXPECT_EQ(run_program(), 0);
+
+    std::vector<std::vector<std::string>> expected;
+    for (const char* file : {"D:\\Program Files\\draw\\qinsui\\config.ini", "D:\\Program Files\\draw\\qinsui\\Restore.ini"})
+        for (const auto& setting : settings) {
+            expected.push_back({file});
+            expected.back().insert(expected.back().end(), setting.begin(), setting.end());
+        }
+    std::vector<std::vector<std::string>> written;
+    for (const auto& call : headless::calls())
+        if (call.name == "write_ini_value") written.push_back(call.args);
+    EXPECT_EQ(written, expected);
+}
+
 TEST_F(InstallRoad, PathsAreFolderTextPlusTailWithoutNormalising) {
     struct Case {
         std::string folder, creation, archive, target_link, first_value;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -374,17 +376,34 @@ uint32_t crc_of(const std::string& data) {
     return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
 }
 
-std::string local_entry(const std::string& name, const std::string& data) {
-    return "PK\x03\x04" + le16(10) + le16(0) + le16(0) + le32(0) + le32(crc_of(data)) + le32(data.size()) +
-           le32(data.size()) + le16(name.size()) + le16(0) + name + data;
+struct RawEntry {
+    std::string name, data;  // data as stored: for method 8 a raw deflate stream
+    bool is_folder = false;
+    uint16_t method = 0;
+    std::optional<uint32_t> size = {};  // the unpacked size both headers declare; else the data's
+    std::optional<uint32_t> crc = {};   // the CRC-32 both headers declare; else the data's
+    uint16_t flags = 0;
+    std::string central_extra = {};
+    uint16_t made_by = 20;                // version made by, the host (3: Unix) in the high byte
+    std::optional<uint32_t> attributes = {};  // external; else a file's or a folder's as the payload's
+    std::optional<uint32_t> packed = {};  // the packed size both headers declare; else the data's
+};
+
+// The fields both headers share, from the version needed on.
+std::string common_fields(const RawEntry& e) {
+    return le16(20) + le16(e.flags) + le16(e.method) + le32(0) + le32(e.crc.value_or(crc_of(e.data))) +
+           le32(e.packed.value_or(e.data.size())) + le32(e.size.value_or(e.data.size())) + le16(e.name.size());
 }
 
-// A central record for an entry stored as local_entry(<a name of this length>, data) at the offset.
-std::string central_record(const std::string& name, const std::string& data, size_t offset,
-                           bool is_folder = false) {
-    return "PK\x01\x02" + le16(20) + le16(10) + le16(0) + le16(0) + le32(0) + le32(crc_of(data)) +
-           le32(data.size()) + le32(data.size()) + le16(name.size()) + le16(0) + le16(0) + le16(0) + le16(0) +
-           le32(is_folder ? kFolderAttributes : kFileAttributes) + le32(offset) + name;
+std::string local_entry(const RawEntry& e) {
+    return "PK\x03\x04" + common_fields(e) + le16(0) + e.name + e.data;
+}
+
+// The entry's central record, its local header at the offset.
+std::string central_record(const RawEntry& e, size_t offset) {
+    const uint32_t attributes = e.attributes.value_or(e.is_folder ? kFolderAttributes : kFileAttributes);
+    return "PK\x01\x02" + le16(e.made_by) + common_fields(e) + le16(e.central_extra.size()) + le16(0) + le16(0) +
+           le16(0) + le32(attributes) + le32(offset) + e.name + e.central_extra;
 }
 
 std::string end_record(uint32_t count, size_t directory_size, size_t directory_offset) {
@@ -392,20 +411,16 @@ std::string end_record(uint32_t count, size_t directory_size, size_t directory_o
            le32(directory_offset) + le16(0);
 }
 
-struct RawEntry {
-    std::string name, data;
-    bool is_folder = false;
-};
-
 // Entries back to back, then their central records and an end record that counts `count`.
 std::string raw_zip(const std::vector<RawEntry>& entries, uint32_t count) {
     std::string locals, central;
     for (const RawEntry& e : entries) {
-        central += central_record(e.name, e.data, locals.size(), e.is_folder);
-        locals += local_entry(e.name, e.data);
+        central += central_record(e, locals.size());
+        locals += local_entry(e);
     }
     return locals + central + end_record(count, central.size(), locals.size());
 }
+std::string raw_zip(const std::vector<RawEntry>& entries) { return raw_zip(entries, entries.size()); }
 
 // Unsafe archives fail as a name leaving the target does: nothing goes outside it, and a
 // file that stood there before is kept.
@@ -442,17 +457,17 @@ TEST_F(UnsafeArchive, NamesWindowsWouldNotWriteAsNamedAreRefused) {
 // gigabytes. Refused before anything is written.
 TEST_F(UnsafeArchive, EntriesSharingLocalDataAreRefusedBeforeAnythingIsWritten) {
     const std::string data(1000, 'b');
-    const std::string one = local_entry("b0.txt", data);
+    const std::string one = local_entry({"b0.txt", data});
     std::string central;
-    for (int i = 0; i < 3; ++i) central += central_record("b" + std::to_string(i) + ".txt", data, 0);
+    for (int i = 0; i < 3; ++i) central += central_record({"b" + std::to_string(i) + ".txt", data}, 0);
     const std::string bomb = one + central + end_record(3, central.size(), one.size());
 
     // A second entry hidden inside the first one's stored data.
-    const std::string inner = local_entry("i.txt", "inner");
+    const std::string inner = local_entry({"i.txt", "inner"});
     const std::string outer_data = "xx" + inner + "yy";
-    const std::string outer = local_entry("o.txt", outer_data);
+    const std::string outer = local_entry({"o.txt", outer_data});
     const std::string nested_central =
-        central_record("o.txt", outer_data, 0) + central_record("i.txt", "inner", 30 + 5 + 2);
+        central_record({"o.txt", outer_data}, 0) + central_record({"i.txt", "inner"}, 30 + 5 + 2);
     const std::string nested = outer + nested_central + end_record(2, nested_central.size(), outer.size());
 
     expect_refused(bomb, {{"", 0}}, "three records on one local entry");
@@ -487,8 +502,8 @@ TEST_F(UnsafeArchive, SoundArchivesPassTheChecks) {
     ASSERT_EQ(run(), zipcore::kExtracted);
     EXPECT_EQ(read_bytes(out("sub/a.txt")), "a");
 
-    const std::string locals = local_entry("z.txt", "z64");
-    const std::string central = central_record("z.txt", "z64", 0);
+    const std::string locals = local_entry({"z.txt", "z64"});
+    const std::string central = central_record({"z.txt", "z64"}, 0);
     write_bytes(archive(), locals + central + zip64_ends(1, central.size(), locals.size()));
     ASSERT_EQ(run(), zipcore::kExtracted);
     EXPECT_EQ(read_bytes(out("z.txt")), "z64");
@@ -502,6 +517,157 @@ TEST_F(UnsafeArchive, SoundArchivesPassTheChecks) {
     ASSERT_EQ(run(), zipcore::kExtracted);
     EXPECT_EQ(events_.size(), 65538u);
     EXPECT_EQ(read_bytes(out("last.txt")), "z");
+}
+
+// Sizes of 0xFFFFFFFF in both headers stand for the zip64 field's: the reader takes the real
+// ones from there, and the entries neither overlap nor come short.
+TEST_F(UnsafeArchive, Zip64SizesOfTheCentralRecordsAreRead) {
+    auto le64 = [](uint64_t v) { return le32(static_cast<uint32_t>(v)) + le32(static_cast<uint32_t>(v >> 32)); };
+    std::vector<RawEntry> entries;
+    for (const char* name : {"a.txt", "b.txt"}) {
+        const std::string data = std::string(name) + " in zip64";
+        RawEntry e{name, data};
+        e.size = e.packed = 0xFFFFFFFF;
+        e.crc = crc_of(data);
+        e.central_extra = le16(1) + le16(16) + le64(data.size()) + le64(data.size());
+        entries.push_back(e);
+    }
+    write_bytes(archive(), raw_zip(entries));
+    ASSERT_EQ(run(), zipcore::kExtracted);
+    EXPECT_EQ(read_bytes(out("a.txt")), "a.txt in zip64");
+    EXPECT_EQ(read_bytes(out("b.txt")), "b.txt in zip64");
+}
+
+// A raw deflate stream of the data, as an entry of method 8 holds it.
+std::string deflated(const std::string& data) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+// An entry whose data does not come to the size its headers declare fails: the reader stops at
+// the declared size, and a stream that ends before it is no error to the reader.
+TEST_F(ZipExtract, EntriesWhoseDataMissTheDeclaredSizeFail) {
+    const std::string text = "twenty bytes of text";
+    struct Case {
+        const char* what;
+        RawEntry entry;
+        int result;
+    } cases[] = {
+        {"stored, as declared", {"f.txt", text}, zipcore::kExtracted},
+        {"deflated, as declared", {"f.txt", deflated(text), false, 8, 20, crc_of(text)}, zipcore::kExtracted},
+        {"short stored data", {"f.txt", text, false, 0, 30}, zipcore::kFailed},
+        {"short deflated data", {"f.txt", deflated(text), false, 8, 30, crc_of(text)}, zipcore::kFailed},
+        {"lying size: an empty stream declared as 20 bytes", {"f.txt", deflated(""), false, 8, 20, crc_of(text)},
+         zipcore::kFailed},
+        {"long stored data", {"f.txt", text, false, 0, 10}, zipcore::kFailed},
+        {"long deflated data", {"f.txt", deflated(text), false, 8, 10, crc_of(text)}, zipcore::kFailed},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(out(""));
+        write_bytes(archive(), raw_zip({c.entry}));
+        events_.clear();
+        current_.clear();
+        EXPECT_EQ(run(), c.result) << c.what;
+        if (c.result == zipcore::kFailed) {
+            EXPECT_EQ(events_, (std::vector<Event>{{"", 100}})) << c.what;
+        }
+    }
+}
+
+// Folders as archives made on DOS or Windows, on Unix, and by writers that set no attributes
+// mark them; the file after each needs its folder to stand.
+TEST_F(ZipExtract, FolderEntriesByDosAttributeUnixModeOrTrailingSlash) {
+    constexpr uint16_t kMadeOnUnix = 3 << 8 | 20;
+    struct Case {
+        const char* what;
+        RawEntry folder;
+    } cases[] = {
+        {"DOS directory attribute", {"d", "", false, 0, {}, {}, 0, "", 20, 0x10}},
+        {"Unix directory mode", {"d", "", false, 0, {}, {}, 0, "", kMadeOnUnix, 0040755u << 16}},
+        {"trailing slash, no attributes", {"d/", "", false, 0, {}, {}, 0, "", 20, 0}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(out(""));
+        write_bytes(archive(), raw_zip({c.folder, {"d/f.txt", "in d"}}));
+        EXPECT_EQ(run(), zipcore::kExtracted) << c.what;
+        EXPECT_TRUE(fs::is_directory(out("d"))) << c.what;
+        EXPECT_EQ(read_bytes(out("d/f.txt")), "in d") << c.what;
+    }
+}
+
+std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+constexpr uint16_t kUtf8Name = 1 << 11;
+
+// An Info-ZIP Unicode Path field: version 1, the CRC-32 of the stored name it stands for, the name.
+std::string unicode_path(const std::string& stored, const std::string& name) {
+    return le16(0x7075) + le16(5 + name.size()) + "\x01" + le32(crc_of(stored)) + name;
+}
+
+// Names stored in UTF-8 become GBK, the code page the program writes with, before any check: read
+// as GBK, the last byte of "据" and the "/" after it would make one character.
+TEST_F(ZipExtract, Utf8NamesAreWrittenAsGbk) {
+    const std::string folder = utf8(u8"数据/"), file = utf8(u8"数据/图片.png");
+    struct Case {
+        const char* what;
+        std::vector<RawEntry> entries;
+        std::string written;  // GBK, below the target
+    } cases[] = {
+        {"UTF-8 flag",
+         {{folder, "", true, 0, {}, {}, kUtf8Name}, {file, "png", false, 0, {}, {}, kUtf8Name}},
+         "数据/图片.png"},
+        {"Unicode Path field",
+         {{"d1/", "", true, 0, {}, {}, 0, unicode_path("d1/", folder)},
+          {"d1/p.png", "png", false, 0, {}, {}, 0, unicode_path("d1/p.png", file)}},
+         "数据/图片.png"},
+        {"Unicode Path field of another name, ignored",
+         {{"d1/", "", true}, {"d1/p.png", "png", false, 0, {}, {}, 0, unicode_path("d1/q.png", file)}},
+         "d1/p.png"},
+        {"Unicode Path field before the UTF-8 flag",
+         {{"d1/", "", true, 0, {}, {}, kUtf8Name, unicode_path("d1/", folder)},
+          {"d1/p.png", "png", false, 0, {}, {}, kUtf8Name, unicode_path("d1/p.png", file)}},
+         "数据/图片.png"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(out(""));
+        write_bytes(archive(), raw_zip(c.entries));
+        events_.clear();
+        EXPECT_EQ(run(), zipcore::kExtracted) << c.what;
+        EXPECT_EQ(read_bytes(out(c.written)), "png") << c.what;
+        std::string shown = c.written;
+        std::replace(shown.begin(), shown.end(), '/', '\\');
+        EXPECT_EQ(events_.back(), (Event{target() + "\\" + shown, 100})) << c.what;
+    }
+}
+
+TEST_F(UnsafeArchive, Utf8NamesGbkCannotExpressOrThatLeaveTheTargetAreRefused) {
+    struct Case {
+        const char* what;
+        RawEntry entry;
+    } cases[] = {
+        {"flagged, a character GBK lacks", {utf8(u8"笑😀.txt"), "x", false, 0, {}, {}, kUtf8Name}},
+        {"flagged, invalid UTF-8", {"\xC3\x28.txt", "x", false, 0, {}, {}, kUtf8Name}},
+        {"flagged, a UTF-16 surrogate", {"\xED\xA0\x80.txt", "x", false, 0, {}, {}, kUtf8Name}},
+        {"flagged, cut off", {"a\xE6\x95", "x", false, 0, {}, {}, kUtf8Name}},
+        {"field, a character GBK lacks",
+         {"x.txt", "x", false, 0, {}, {}, 0, unicode_path("x.txt", utf8(u8"😀.txt"))}},
+        {"field, leaving the target",
+         {"x.txt", "x", false, 0, {}, {}, 0, unicode_path("x.txt", utf8(u8"../数据.txt"))}},
+        {"field, a device name", {"x.txt", "x", false, 0, {}, {}, 0, unicode_path("x.txt", "nul.txt")}},
+    };
+    for (const Case& c : cases) {
+        expect_refused(raw_zip({c.entry}), {{"", 100}}, c.what);
+        EXPECT_FALSE(fs::exists(out("x.txt"))) << c.what;
+    }
 }
 
 }  // namespace

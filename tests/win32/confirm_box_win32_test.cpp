@@ -93,6 +93,41 @@ TEST_P(ConfirmBoxAnswer, GivesTheButtonNumberOrZero) {
 INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBoxAnswer, ::testing::ValuesIn(kAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Moved to a monitor of twice the scale: the box takes the system's suggested place, its buttons and
+// close control their doubled places, its text the doubled font.
+TEST(ConfirmBox, MovedToAMonitorOfAnotherScaleIsLaidOutAtIt) {
+    struct Seen {
+        RECT before{}, after{}, suggested{}, confirm{}, cancel{};
+    } seen;
+    const int answer = run_driven(show_leave_box, [&] {
+        HWND box = wait_for(find_box);
+        if (!box) return false;
+        GetWindowRect(box, &seen.before);
+        seen.suggested = seen.before;
+        seen.suggested.right = seen.before.left + 2 * (seen.before.right - seen.before.left);
+        seen.suggested.bottom = seen.before.top + 2 * (seen.before.bottom - seen.before.top);
+        SendMessageA(box, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&seen.suggested));
+        GetWindowRect(box, &seen.after);
+        GetWindowRect(GetDlgItem(box, 1), &seen.confirm);
+        GetWindowRect(GetDlgItem(box, 2), &seen.cancel);
+        RECT client;
+        GetClientRect(box, &client);
+        PostMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(client.right - 2 * 18, 2 * 16));  // the close control
+        return true;
+    });
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(seen.after.left, seen.suggested.left);
+    EXPECT_EQ(seen.after.top, seen.suggested.top);
+    // The texts are measured in the doubled font: the box is about twice its size.
+    EXPECT_NEAR(seen.after.right - seen.after.left, seen.suggested.right - seen.suggested.left, 8);
+    EXPECT_NEAR(seen.after.bottom - seen.after.top, seen.suggested.bottom - seen.suggested.top, 8);
+    EXPECT_EQ(seen.cancel.bottom - seen.cancel.top, 2 * 28);
+    EXPECT_EQ(seen.cancel.right - seen.cancel.left, 2 * 76);
+    EXPECT_EQ(seen.after.right - seen.cancel.right, 2 * 20);
+    EXPECT_EQ(seen.after.bottom - seen.cancel.bottom, 2 * 20);
+    EXPECT_EQ(seen.cancel.left - seen.confirm.right, 2 * 12);
+}
+
 TEST(ConfirmBox, PagesKeepReceivingTheirMessagesWhileItIsOpen) {
     TestPage page;
     const int answer = run_driven(show_leave_box, [&] {

@@ -33,7 +33,7 @@ public:
 private:
     LRESULT handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
         if (message == WM_APP) ++app_messages_;
-        return DefWindowProcA(window, message, wparam, lparam);
+        return DefWindowProcW(window, message, wparam, lparam);
     }
 
     HWND window_ = nullptr;

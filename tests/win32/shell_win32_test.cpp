@@ -90,6 +90,50 @@ TEST_F(ShellLinkTest, AppendsLnkOnlyWhenThePathHoldsNoDot) {
     EXPECT_FALSE(is_file(folder / "link.v2.lnk"));
 }
 
+// The user's Desktop moved (User Shell Folders) to another folder for one test, and back.
+class MovedDesktop {
+public:
+    explicit MovedDesktop(const std::wstring& folder) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                        nullptr);
+        DWORD size = sizeof before_;
+        had_value_ = RegQueryValueExW(key_, L"Desktop", nullptr, &type_, reinterpret_cast<BYTE*>(before_), &size) ==
+                     ERROR_SUCCESS;
+        before_size_ = size;
+        set(REG_EXPAND_SZ, folder.c_str(), static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+    }
+    ~MovedDesktop() {
+        if (had_value_)
+            set(type_, before_, before_size_);
+        else
+            RegDeleteValueW(key_, L"Desktop");
+        RegCloseKey(key_);
+    }
+    MovedDesktop(const MovedDesktop&) = delete;
+    MovedDesktop& operator=(const MovedDesktop&) = delete;
+
+private:
+    static constexpr wchar_t kKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    void set(DWORD type, const void* data, DWORD size) {
+        RegSetValueExW(key_, L"Desktop", 0, type, static_cast<const BYTE*>(data), size);
+    }
+    HKEY key_ = nullptr;
+    bool had_value_ = false;
+    DWORD type_ = 0, before_size_ = 0;
+    wchar_t before_[MAX_PATH] = {};
+};
+
+// A Desktop whose name GBK cannot spell (Korean on a Chinese system) gets its shortcut: the link
+// path the program builds from the desktop text it was given lands in that folder.
+TEST_F(ShellLinkTest, SavesOnADesktopNamedOutsideGbk) {
+    const std::wstring desktop = TempFolder::wide(folder.path()).wstring() + L"\\김철수";
+    ASSERT_TRUE(CreateDirectoryW(desktop.c_str(), nullptr));
+    const MovedDesktop moved(desktop);
+    const std::string desktop_text = special_folder_path(kFolderDesktop);
+    EXPECT_EQ(create_shortcut(desktop_text + "\\青禾穗抽奖.lnk", "C:\\x.exe", "c"), 1);
+    EXPECT_NE(GetFileAttributesW((desktop + L"\\青禾穗抽奖.lnk").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(ShellLinkTest, FailsWhenTheFolderIsMissing) {
     EXPECT_EQ(create_shortcut(folder / "missing\\a.lnk", "C:\\x.exe", "c"), 0);
 }

@@ -1,5 +1,5 @@
 // The ZIP component's extraction against the real Windows file system: read-only files
-// replaced, the three file times, normal attributes, GBK names, a file in use.
+// replaced, the three file times, normal attributes, GBK names and UTF-8 ones, a file in use.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <zlib.h>
@@ -21,6 +21,7 @@ struct StoredEntry {
     std::string data;
     bool folder = false;
     uint32_t modified = 0, accessed = 0, created = 0;  // all 0: no "UT" field
+    uint16_t flags = 0;                                // general purpose
 };
 
 std::string le(uint32_t v, int bytes) {
@@ -40,7 +41,7 @@ std::string make_zip(const std::vector<StoredEntry>& entries) {
                                            le(e.accessed, 4) + le(e.created, 4)
                                      : "";
         std::string central_extra = ut ? "UT" + le(5, 2) + le(7, 1) + le(e.modified, 4) : "";
-        std::string common = le(0, 2) + le(0, 2) + le(kDos2020, 4) + le(crc, 4) +
+        std::string common = le(e.flags, 2) + le(0, 2) + le(kDos2020, 4) + le(crc, 4) +
                              le(static_cast<uint32_t>(e.data.size()), 4) +
                              le(static_cast<uint32_t>(e.data.size()), 4) +
                              le(static_cast<uint32_t>(e.name.size()), 2);
@@ -210,6 +211,29 @@ TEST_F(ZipExtractWin32, GbkNamesMakeTheSameFilesAsTheirUnicodeNames) {
     std::wstring wide_root(static_cast<size_t>(wide_size - 1), L'\0');
     MultiByteToWideChar(CP_ACP, 0, root_.c_str(), -1, wide_root.data(), wide_size);
     EXPECT_NE(GetFileAttributesW((wide_root + L"\\out\\新建文件夹\\背景5.mp3").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Names flagged UTF-8 go through the system's conversion to code page 936, which must neither
+// accept invalid UTF-8 nor put a look-alike ("A" for "À") in place of a character 936 lacks.
+TEST_F(ZipExtractWin32, Utf8NamesBecomeGbkAndNamesGbkLacksAreRefused) {
+    constexpr uint16_t kUtf8 = 1 << 11;
+    auto utf8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    StoredEntry folder{utf8(u8"数据/"), "", true}, file{utf8(u8"数据/图片.png"), "png"};
+    folder.flags = file.flags = kUtf8;
+    ASSERT_EQ(extract({folder, file}, out()), 1);
+    EXPECT_EQ(read_bytes(out() + "\\数据\\图片.png"), "png");
+
+    for (const std::string& name : {utf8(u8"À.txt"), utf8(u8"😀.txt"), std::string("\xC3\x28.txt")}) {
+        StoredEntry lacking{name, "x"};
+        lacking.flags = kUtf8;
+        percents_.clear();
+        EXPECT_EQ(extract({lacking}, out()), 0) << name;
+        EXPECT_EQ(percents_, (std::vector<int>{100})) << name;
+    }
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((out() + "\\*.txt").c_str(), &found);
+    EXPECT_EQ(h, INVALID_HANDLE_VALUE) << found.cFileName;
+    if (h != INVALID_HANDLE_VALUE) FindClose(h);
 }
 
 TEST_F(ZipExtractWin32, FileInUseFailsAfterTheEntriesBefore) {

@@ -1,6 +1,6 @@
 // Host tool: packs the application tree into the archive the installer carries, byte for byte
 // the same for the same tree. Usage: pack_payload TREE_DIR ENTRY_LIST OUT_ZIP
-#include <minizip/zip.h>
+#include <zip.h>
 
 #include <ctime>
 #include <filesystem>
