@@ -35,13 +35,13 @@ run:
 	bash scripts/run-setup.sh build/$(WINTEST)/src/app/qinsui-setup.exe
 
 # Unit tests natively under sanitizers; checks of the product file; then the Windows tests and
-# the end-to-end tests under Wine, side by side, two a core, since they mostly wait on Wine and the
-# display; where those ran the 64-bit twin, the 32-bit product's own road under emulation.
+# the end-to-end tests under Wine; where those ran the 64-bit twin, the 32-bit product's own road
+# under emulation.
 test: wintest
 	ctest --preset native -j$(JOBS)
 	bash tests/product/check_product.sh build/win32
 	bash scripts/windows-test-build.sh --why
-	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST) -LE emulated -j$$(($(JOBS) * 2))
+	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST) -LE emulated
 	if [ "$(WINTEST)" != win32 ]; then \
 	  bash scripts/emulate-i386.sh ctest --preset win32 -L emulated; fi
 

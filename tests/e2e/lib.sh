@@ -274,7 +274,14 @@ type_into() {
     click "$page" "$control"
     sleep 0.5
     xdotool key Home shift+End BackSpace
-    xdotool type --delay 40 -- "$text"
+    # A character the keyboard map lacks (Chinese) is typed through a key that xdotool maps to it
+    # and maps back after half the delay; a loaded display that reads the key later loses the
+    # character, so such characters get a longer delay of their own.
+    local i ch
+    for ((i = 0; i < ${#text}; i++)); do
+        ch=${text:i:1}
+        if [[ $ch == [[:ascii:]] ]]; then xdotool type --delay 40 -- "$ch"; else xdotool type --delay 400 -- "$ch"; fi
+    done
     settle 1
 }
 
