@@ -22,13 +22,16 @@ wintest: win32
 	  cmake --preset $(WINTEST) >/dev/null && cmake --build --preset $(WINTEST) -j$(JOBS); fi
 
 # Builds only the setup program that Wine runs here and its host tools, and starts it under Wine,
-# drive D: mapped to build/drive-d (scripts/run-setup.sh).
-run: deps
-	cmake --preset native >/dev/null
+# drive D: mapped to build/drive-d (scripts/run-setup.sh). Says first which build that is.
+run:
+	@bash scripts/windows-test-build.sh --why
+	bash scripts/install-deps.sh run
+	@echo "Configuring build/native, for the host tools that make the embedded archive..."
+	cmake --preset native
 	cmake --build build/native -j$(JOBS) --target generate_payload pack_payload
-	cmake --preset $(WINTEST) >/dev/null
+	@echo "Configuring build/$(WINTEST)..."
+	cmake --preset $(WINTEST)
 	cmake --build build/$(WINTEST) -j$(JOBS) --target qinsui-setup
-	bash scripts/windows-test-build.sh --why
 	bash scripts/run-setup.sh build/$(WINTEST)/src/app/qinsui-setup.exe
 
 # Unit tests natively under sanitizers; checks of the product file; then the Windows tests and

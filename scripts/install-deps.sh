@@ -5,13 +5,17 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config zlib1g-dev unzip
   g++-mingw-w64-i686 g++-mingw-w64-x86-64-posix dpkg-dev
-  wine wine32:i386 wine64
+  # The 64-bit preloader reserves Wine's address space before its loader runs. The 32-bit one is left
+  # out: under qemu it leaves the 32-bit setup program no room to load windowscodecs.dll.
+  wine wine32:i386 wine64 wine64-preloader
   qemu-user-static xvfb xauth xdotool x11-utils xcompmgr python3-xlib imagemagick
   fonts-noto-cjk locales liblnk-utils libimage-exiftool-perl python3 python3-pil file
   libarchive-tools 7zip nsis zopfli
 )
-# `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone.
+# `install-deps.sh fuzz`: clang's libFuzzer as well, for `make fuzz` alone; `install-deps.sh run`:
+# a VNC server, for `make run` to offer a live view of its virtual display.
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
+if [ "${1:-}" = run ]; then packages+=(x11vnc); fi
 
 missing=()
 for p in "${packages[@]}"; do

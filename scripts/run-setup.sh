@@ -13,9 +13,13 @@ ln -sfn "$root/build/drive-d" "$WINEPREFIX/dosdevices/d:"
 if [ -z "${DISPLAY:-}" ]; then
     source "$root/scripts/xvfb.sh"
     start_desktop 1280x1024 "$root/build/xvfb.log"
-    trap 'kill "${DESKTOP_PIDS[@]}" 2>/dev/null || true' EXIT
-    echo "No display was set: running on Xvfb $DISPLAY."
+    # Wine's processes go before the display they draw on: none reports a broken X connection.
+    trap 'wineserver -k 2>/dev/null; kill "${DESKTOP_PIDS[@]}" 2>/dev/null || true' EXIT
+    echo "No display was set: the page shows on a virtual display, Xvfb $DISPLAY. To see it:"
+    echo "  a screenshot: import -display $DISPLAY -window root shot.png"
+    echo "  live, by VNC: x11vnc -display $DISPLAY -localhost -forever, then a VNC viewer on localhost:5900"
 fi
+echo "To stop: close the setup program's page, or press Ctrl+C here."
 echo "Starting ${exe#"$root"/} ($(file -b "$exe" | cut -d, -f1))."
 echo "Drive D: is build/drive-d; the proposed folder D:\\Program Files\\draw is build/drive-d/Program Files/draw."
 echo "The desktop shortcut lands in ${WINEPREFIX#"$root"/}/drive_c/users/$(id -un)/Desktop."

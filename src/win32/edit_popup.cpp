@@ -111,6 +111,11 @@ LRESULT EditPopup::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         FrameRect(painting.dc(), &r, UniqueGdiObject<HBRUSH>(CreateSolidBrush(kRimColour)).get());
         return 0;
     }
+    case WM_SETCURSOR:
+        // The pointer is on this box, so off the page below: its buttons lose their pointer-over
+        // look. Wine tells the page nothing when the pointer moves onto a window owned by it.
+        SendMessageA(GetWindow(hwnd, GW_OWNER), WM_MOUSELEAVE, 0, 0);
+        break;
     case WM_CLOSE:  // Alt+F4 in a box closes its page
         SendMessageA(GetWindow(hwnd, GW_OWNER), WM_CLOSE, 0, 0);
         return 0;

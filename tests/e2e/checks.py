@@ -61,12 +61,13 @@ def panel(shot, page_x, page_y):
     print("plain" if red > 0 and green / red > 0.6 else "brand")
 
 
-def changed(before, after, page_x, page_y, left, top, width, height):
+def compare(before, after, page_x, page_y, left, top, width, height):
+    """Whether a page-relative rectangle of two screenshots differs: "changed" or "same"."""
     box = (int(page_x) + int(left), int(page_y) + int(top))
     box = box + (box[0] + int(width), box[1] + int(height))
     a = Image.open(before).convert("RGB").crop(box)
     b = Image.open(after).convert("RGB").crop(box)
-    sys.exit(0 if ImageChops.difference(a, b).getbbox() else 1)
+    print("changed" if ImageChops.difference(a, b).getbbox() else "same")
 
 
 def tree(code_page, archive, folder, *changed_entries):
@@ -151,4 +152,4 @@ def db(archive, folder, folder_text, dbdump):
 
 if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
-    {"panel": panel, "changed": changed, "tree": tree, "ini": ini, "db": db}[command](*args)
+    {"panel": panel, "compare": compare, "tree": tree, "ini": ini, "db": db}[command](*args)

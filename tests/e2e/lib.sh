@@ -274,7 +274,14 @@ type_into() {
     click "$page" "$control"
     sleep 0.5
     xdotool key Home shift+End BackSpace
-    xdotool type --delay 40 -- "$text"
+    # A character the keyboard map lacks (Chinese) is typed through a key that xdotool maps to it
+    # and maps back after half the delay; a loaded display that reads the key later loses the
+    # character, so such characters get a longer delay of their own.
+    local i ch
+    for ((i = 0; i < ${#text}; i++)); do
+        ch=${text:i:1}
+        if [[ $ch == [[:ascii:]] ]]; then xdotool type --delay 40 -- "$ch"; else xdotool type --delay 400 -- "$ch"; fi
+    done
     settle 1
 }
 
@@ -327,15 +334,25 @@ expect_panel() {
     [ "$got" = "$want" ] || fail "page shows the $got panel, expected $want"
 }
 
-# A page-relative rectangle of two screenshots differs (something was drawn there).
-expect_region_changed() {
+# Whether a control's place on the page differs between two screenshots: "changed" or "same".
+region_compared() {
     local before=$1 after=$2 page=$3 control=$4 geometry place
     geometry=$(program_windows | awk -v p="$PAGE" '$1 == p { print $2, $3 }')
     place=$(awk -F'\t' -v p="$page" -v c="$control" '$1 == p && $2 == c { print $4, $5, $6, $7 }' "$E2E_WORK/controls.tsv")
     place=$(for n in $place; do scaled "$n"; done | tr '\n' ' ')
     # shellcheck disable=SC2086
-    "$PY" "$E2E_SRC/checks.py" changed "$before" "$after" $geometry $place ||
-        fail "nothing drawn in $control between $(basename "$before") and $(basename "$after")"
+    "$PY" "$E2E_SRC/checks.py" compare "$before" "$after" $geometry $place
+}
+
+# Something was drawn in a control's place between two screenshots.
+expect_region_changed() {
+    [ "$(region_compared "$@")" = changed ] ||
+        fail "nothing drawn in $4 between $(basename "$1") and $(basename "$2")"
+}
+
+# A control's place looks the same in two screenshots.
+expect_region_same() {
+    [ "$(region_compared "$@")" = same ] || fail "$4 differs between $(basename "$1") and $(basename "$2")"
 }
 
 # --- files ---------------------------------------------------------------------------------

@@ -56,8 +56,10 @@ PY
 setup_environment
 walk_to_install_page
 click InstallPage 按钮EX1
-sleep 2
-[ -f "$INSTALL_DIR/qinsui.zip" ] || fail "no qinsui.zip: not in the pause"
+# The pause lasts 5 s from the end of the write-out; the drag and its checks must fit in it, before
+# the finish page replaces this one.
+wait_until "no qinsui.zip: not in the pause" test -f "$INSTALL_DIR/qinsui.zip"
+sleep 0.5
 shot pause
 before=$LAST_SHOT
 read -r x0 y0 <<<"$(page_origin)"
@@ -65,8 +67,8 @@ read -r x0 y0 <<<"$(page_origin)"
 # shellcheck disable=SC2046
 drag_page $(free_place InstallPage) 120 -80
 settle 1
-shot dragged
 read -r x1 y1 <<<"$(page_origin)"
+shot dragged
 log "page moved from $x0,$y0 to $x1,$y1"
 ((x1 - x0 >= 116 && x1 - x0 <= 124 && y0 - y1 >= 76 && y0 - y1 <= 84)) || fail "the page did not follow the drag"
 bar_top=$(awk -F'\t' '$1 == "InstallPage" && $2 == "进度条EX1" { print $5 }' "$E2E_WORK/controls.tsv")
