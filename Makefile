@@ -12,10 +12,10 @@ native: deps
 	cmake --preset native >/dev/null
 	cmake --build --preset native -j$(JOBS)
 
-# The product: qinsui-setup.exe, 32-bit.
+# The product: qinsui-setup.exe, 32-bit; with its Windows tests where Wine runs them here.
 win32: native
 	cmake --preset win32 >/dev/null
-	cmake --build --preset win32 -j$(JOBS)
+	cmake --build --preset win32 -j$(JOBS) $(if $(filter win32,$(WINTEST)),,--target qinsui-setup)
 
 wintest: win32
 	if [ "$(WINTEST)" != win32 ]; then \
@@ -35,15 +35,13 @@ run:
 	bash scripts/run-setup.sh build/$(WINTEST)/src/app/qinsui-setup.exe
 
 # Unit tests natively under sanitizers; checks of the product file; then the Windows tests and
-# the end-to-end tests under Wine; where those ran the 64-bit twin, the 32-bit product's own road
-# under emulation.
+# the end-to-end tests under Wine; where those run the 64-bit twin, the 32-bit product's own road
+# runs beside them under emulation.
 test: wintest
 	ctest --preset native -j$(JOBS)
 	bash tests/product/check_product.sh build/win32
 	bash scripts/windows-test-build.sh --why
-	bash scripts/with-wine.sh build/$(WINTEST) ctest --preset $(WINTEST) -LE emulated
-	if [ "$(WINTEST)" != win32 ]; then \
-	  bash scripts/emulate-i386.sh ctest --preset win32 -L emulated; fi
+	bash scripts/test-under-wine.sh $(WINTEST)
 
 # Benchmarks need an optimised build without sanitizers; the figures under Wine come from the
 # Windows build that Wine runs here.

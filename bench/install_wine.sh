@@ -7,7 +7,7 @@ source "$(dirname "$0")/../tests/e2e/lib.sh"
 readonly PAUSE_MS=5000 RUNS=${5:-3}
 readonly BENCH_SRC=$E2E_SRC/../../bench
 
-bash "$E2E_SRC/../../scripts/make-prefix.sh" "$E2E_TEMPLATE" "$E2E_EXE" >/dev/null
+bash "$E2E_SRC/../../scripts/make-prefix.sh" "$E2E_TEMPLATE" >/dev/null
 setup_environment
 
 # A window is on screen when the X server maps it: the watcher stamps each map and each new title

@@ -9,7 +9,7 @@ build=$(realpath "$1")
 archive=$build/src/data/payload/qinsui.zip
 work=$(mktemp -d /tmp/qinsui-wine-bench-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-source "$root/scripts/wine-env.sh" "$build/src/app/qinsui-setup.exe"
+source "$root/scripts/wine-env.sh"
 
 echo "Windows file layer under Wine ($build), in-process rounds:"
 bash "$root/scripts/with-wine.sh" "$build" "$WINE" "$build/bench/extract_tool.exe" rounds "${2:-7}" \

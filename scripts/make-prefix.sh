@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Usage: make-prefix.sh PREFIX EXE: makes the Wine prefix that EXE runs in, once: it is reused while
+# Usage: make-prefix.sh PREFIX: makes the Wine prefix that the programs run in, once: it is reused while
 # this script is unchanged. The user's shell folders (Desktop, Documents, ...) become real folders
 # inside the prefix instead of links to $HOME, so that nothing the program writes leaves the tree.
 # The prefix is made under SETUP_LOCALE (scripts/wine-env.sh), which it keeps some of: one per locale.
 set -euo pipefail
 prefix=$(realpath -m "$1")
 # shellcheck source=wine-env.sh
-source "$(dirname "$0")/wine-env.sh" "$2"
+source "$(dirname "$0")/wine-env.sh"
 stamp=$prefix/.ready
 made_by="$(sha1sum <"${BASH_SOURCE[0]}") $LANG"
 if [ "$(cat "$stamp" 2>/dev/null)" = "$made_by" ]; then

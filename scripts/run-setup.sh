@@ -5,9 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=$(realpath "$1")
-source "$root/scripts/wine-env.sh" "$exe"
+source "$root/scripts/wine-env.sh"
 export WINEPREFIX="$root/build/run-prefix-$WINEARCH"
-bash "$root/scripts/make-prefix.sh" "$WINEPREFIX" "$exe"
+bash "$root/scripts/make-prefix.sh" "$WINEPREFIX"
 mkdir -p "$root/build/drive-d"
 ln -sfn "$root/build/drive-d" "$WINEPREFIX/dosdevices/d:"
 if [ -z "${DISPLAY:-}" ]; then

@@ -6,9 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "$1")
 shift
-source "$root/scripts/wine-env.sh" "$build/src/app/qinsui-setup.exe"
+source "$root/scripts/wine-env.sh"
 export WINEPREFIX="$build/wineprefix"
-bash "$root/scripts/make-prefix.sh" "$WINEPREFIX" "$build/src/app/qinsui-setup.exe"
+bash "$root/scripts/make-prefix.sh" "$WINEPREFIX"
 echo "Wine runs ${build#"$root"/}: $(file -b "$build/src/app/qinsui-setup.exe" | cut -d, -f1)."
 
 source "$root/scripts/xvfb.sh"

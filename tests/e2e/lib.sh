@@ -43,7 +43,7 @@ for kit_place in PAGE_CLOSE_X PAGE_CLOSE_Y BOX_CLOSE_FROM_RIGHT BOX_CLOSE_Y BOX_
 done
 
 # shellcheck source=../../scripts/wine-env.sh
-source "$E2E_SRC/../../scripts/wine-env.sh" "$E2E_EXE"
+source "$E2E_SRC/../../scripts/wine-env.sh"
 export WINEPREFIX=$E2E_WORK/prefix
 # Wine's error lines land in setup.log, for a failure to show.
 export WINEDEBUG=-all,err+all
