@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Writes the product's linker script: the linker's own default (`ld --verbose` on standard input)
 with the start-up code's small sections (C run-time tables, TLS template, unwind data) folded into
-.data. The file aligns every section to 4 KiB so that the archive's section is mapped from the
-file; each of those small sections would otherwise take a padded page of its own."""
+.data, each of which would otherwise be padded to a section of its own, and with .data padded so
+that the section after it, .rdata with the archive, starts on a 4 KiB page in the file: Wine maps a
+section from the file only when it does, and reads it otherwise. The other sections are aligned in
+the file only to the file alignment (the one argument, e.g. 512), not each to a page.
+Usage: fold_small_sections.py FILE_ALIGNMENT < default-script > script"""
 import re
 import sys
 
@@ -30,7 +33,12 @@ def main():
     if not found:
         sys.exit("fold_small_sections: no output section .data in the linker's default script")
     end = found.end(1)
-    sys.stdout.write(script[:end] + '\n    . = ALIGN(8);\n' + folded + script[end:])
+    # Inside a section '.' is the offset from its start: the headers, .text and .data so far, each
+    # rounded to the file alignment, and then the bytes that bring .rdata to a page.
+    file_alignment = int(sys.argv[1], 0)
+    before_rdata = ' + '.join(f'ALIGN({size}, {file_alignment:#x})' for size in ('SIZEOF_HEADERS', 'SIZEOF(.text)', '.'))
+    to_page = f'\n    . = . + ((0x1000 - (({before_rdata}) & 0xfff)) & 0xfff);'
+    sys.stdout.write(script[:end] + '\n    . = ALIGN(8);\n' + folded + to_page + script[end:])
     return 0
 
 

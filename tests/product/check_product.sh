@@ -75,6 +75,26 @@ PY
 
 archive_tests_clean() { unzip -tq "$zip" >/dev/null; }
 
+# The section that holds the archive starts on a 4 KiB page in the file, so that Wine maps it from
+# the file instead of reading 20 MB at start.
+archive_section_starts_on_a_page() {
+  /usr/bin/python3 - "$exe" "$zip" <<'PY'
+import struct, sys
+exe, zip_ = (open(p, 'rb').read() for p in sys.argv[1:3])
+at = exe.find(zip_)
+pe = struct.unpack_from('<I', exe, 0x3c)[0]
+count, optional = struct.unpack_from('<H', exe, pe + 6)[0], struct.unpack_from('<H', exe, pe + 20)[0]
+table = pe + 24 + optional
+for i in range(count):
+    name = exe[table + 40 * i:table + 40 * i + 8].rstrip(b'\0').decode()
+    raw_size, raw_start = struct.unpack_from('<II', exe, table + 40 * i + 16)
+    if raw_start <= at < raw_start + raw_size:
+        print(f"archive in {name} at file offset {raw_start:#x}")
+        sys.exit(0 if raw_start % 4096 == 0 else 1)
+sys.exit(1)
+PY
+}
+
 # The skin's pictures are embedded as the build recompressed them: each one's bytes are in the
 # file, and it decodes to exactly the pixels of the picture drawn under src/data/pictures.
 pictures_embedded_unchanged() {
@@ -105,6 +125,7 @@ check "manifest: asInvoker, supported from Vista to 10/11" has_manifest
 check "version resource 3.0.3.0, Chinese (Simplified), description and comment" has_version_resource
 check "embedded archive as a byte set" embeds_the_archive
 check "embedded archive passes unzip -t" archive_tests_clean
+check "embedded archive's section starts on a page in the file" archive_section_starts_on_a_page
 check "skin pictures embedded recompressed, pixel for pixel the drawn ones" pictures_embedded_unchanged
 echo "product: $passed passed, $failed failed"
 [ "$failed" = 0 ]
