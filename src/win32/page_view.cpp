@@ -118,17 +118,27 @@ void PageView::draw_panel(const DpiScale& scale) {
     dib_in_dc_ = select_object(dc_.get(), dib_.get());
 }
 
-// In page order: the windows stack as they are made.
+// In page order: the windows stack as they are made. The controls rewritten while working share one
+// pane over the rectangle that holds them all where the panel is opaque there, so that the writes of
+// one progress event reach the screen in one copy; else each opaque one has a pane of its own.
 void PageView::make_parts() {
     const RECT whole{0, 0, width_, height_};
+    std::vector<RECT> rewritten;
+    RECT all{};
     for (const LiveControl& c : page_.controls) {
         RECT area = scale_.covering(reach(c));
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c, scale_));
-        else if (bits_ && rewritten_while_working(c) && IntersectRect(&area, &area, &whole) &&
-                 opaque(background_, width_, area))
-            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), area));
+        else if (bits_ && rewritten_while_working(c) && IntersectRect(&area, &area, &whole)) {
+            rewritten.push_back(area);
+            UnionRect(&all, &all, &area);
+        }
     }
+    if (rewritten.empty()) return;
+    if (opaque(background_, width_, all)) rewritten = {all};
+    for (const RECT& area : rewritten)
+        if (opaque(background_, width_, area))
+            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), area));
 }
 
 // Everything is drawn and made anew at the new scale, sized as the system suggests; the edit boxes
@@ -235,7 +245,8 @@ void PageView::repaint(RECT area) {
     bool covered = false;
     for (auto& p : panes_) {
         if (!overlaps(p->place(), area)) continue;
-        p->show_pixels();
+        p->mark(area);
+        if (!holding_) p->show_marked();
         covered = covered || inside(area, p->place());
     }
     if (covered) return;
@@ -245,6 +256,11 @@ void PageView::repaint(RECT area) {
     UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA,
                                    &area};
     traced(UpdateLayeredWindowIndirect(window_.get(), &update), "UpdateLayeredWindowIndirect");
+}
+
+void PageView::release_updates() {
+    holding_ = false;
+    for (auto& p : panes_) p->show_marked();
 }
 
 bool PageView::contains(const Rect& place, POINT client) const {
