@@ -263,6 +263,7 @@ TEST_F(PageWindowTest, AProgressEventIsShownWhenItReturns) {
     HWND pane = install_pane(install::kProgressBar);
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane, install_pane(install::kStatusLine));
+    delay_pumping_messages(20);  // the pane painted once
     const std::vector<uint32_t> empty = window_pixels(pane);
     runtime::raise_progress(page::kInstall.definition, install::kZip, 57);
     const std::vector<uint32_t> shown = window_pixels(pane);
