@@ -119,26 +119,31 @@ void PageView::draw_panel(const DpiScale& scale) {
 }
 
 // In page order: the windows stack as they are made. The controls rewritten while working share one
-// pane over the rectangle that holds them all where the panel is opaque there, so that the writes of
-// one progress event reach the screen in one copy; else each opaque one has a pane of its own.
+// pane, made in the place of the first, over the rectangle that holds them all where the panel is
+// opaque there, so that the writes of one progress event reach the screen in one copy; else each
+// opaque one has a pane of its own.
 void PageView::make_parts() {
     const RECT whole{0, 0, width_, height_};
-    std::vector<RECT> rewritten;
+    std::vector<RECT> areas;  // by control index; empty for a control not rewritten while working
     RECT all{};
     for (const LiveControl& c : page_.controls) {
         RECT area = scale_.covering(reach(c));
+        if (!bits_ || !rewritten_while_working(c) || !IntersectRect(&area, &area, &whole)) area = RECT{};
+        areas.push_back(area);
+        UnionRect(&all, &all, &area);
+    }
+    const bool shared = !IsRectEmpty(&all) && opaque(background_, width_, all);
+    for (size_t i = 0; i < page_.controls.size(); ++i) {
+        const LiveControl& c = page_.controls[i];
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c, scale_));
-        else if (bits_ && rewritten_while_working(c) && IntersectRect(&area, &area, &whole)) {
-            rewritten.push_back(area);
-            UnionRect(&all, &all, &area);
-        }
+        else if (IsRectEmpty(&areas[i]))
+            continue;
+        else if (shared && panes_.empty())
+            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), all));
+        else if (!shared && opaque(background_, width_, areas[i]))
+            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), areas[i]));
     }
-    if (rewritten.empty()) return;
-    if (opaque(background_, width_, all)) rewritten = {all};
-    for (const RECT& area : rewritten)
-        if (opaque(background_, width_, area))
-            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), area));
 }
 
 // Everything is drawn and made anew at the new scale, sized as the system suggests; the edit boxes
