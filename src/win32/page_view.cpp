@@ -38,6 +38,8 @@ bool overlaps(const RECT& a, const RECT& b) {
     return IntersectRect(&common, &a, &b);
 }
 
+bool empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
 bool inside(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -132,12 +134,12 @@ void PageView::make_parts() {
         areas.push_back(area);
         UnionRect(&all, &all, &area);
     }
-    const bool shared = !IsRectEmpty(&all) && opaque(background_, width_, all);
+    const bool shared = !empty(all) && opaque(background_, width_, all);
     for (size_t i = 0; i < page_.controls.size(); ++i) {
         const LiveControl& c = page_.controls[i];
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c, scale_));
-        else if (IsRectEmpty(&areas[i]))
+        else if (empty(areas[i]))
             continue;
         else if (shared && panes_.empty())
             panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), all));
