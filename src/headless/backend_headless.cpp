@@ -88,6 +88,9 @@ void refresh_control(PageView*, const LiveControl& control) {
     if (control.def->kind == ControlKind::ProgressBar) record("progress", {std::to_string(control.position)});
 }
 
+void hold_updates(PageView*) {}
+void release_updates(PageView*) {}
+
 void post_destroy_request(uint32_t page_serial) { state().posted.push_back(headless::DestroyRequest{page_serial}); }
 void post_quit(int code) { state().posted.push_back(headless::Quit{code}); }
 

@@ -15,6 +15,10 @@ void show_view(PageView* view);                       // centred on the screen
 void activate_view(PageView* view);                   // restore if minimised, else activate
 void destroy_view(PageView* view);
 void refresh_control(PageView* view, const LiveControl& control); // repaint before returning
+// Between the two, the view's repaints are drawn at once but handed to the screen together by
+// release_updates, before it returns: a progress event's controls reach the screen in one copy.
+void hold_updates(PageView* view);
+void release_updates(PageView* view);
 
 void post_destroy_request(uint32_t page_serial);  // dispatched later: runtime::carry_out_destroy
 void post_quit(int code);

@@ -99,7 +99,12 @@ void raise_progress(uint32_t definition, ControlId control, int percent) {
     LivePage* page = find_page(definition);
     if (!page) return;
     LiveControl* c = page->find(control);
-    if (c && c->def->on_progress) c->def->on_progress(percent);
+    if (!c || !c->def->on_progress) return;
+    backend::hold_updates(page->view);
+    c->def->on_progress(percent);
+    // Everything the handler rewrote is on screen before the extraction goes on; the handler may
+    // have destroyed the page.
+    if (LivePage* still = find_page(definition)) backend::release_updates(still->view);
 }
 
 }  // namespace runtime

@@ -80,6 +80,13 @@ void refresh_control(PageView* view, const LiveControl& control) {
     if (view) view->refresh(control);
 }
 
+void hold_updates(PageView* view) {
+    if (view) view->hold_updates();
+}
+void release_updates(PageView* view) {
+    if (view) view->release_updates();
+}
+
 void show_error_box(const std::string& text) {
     MessageBoxW(nullptr, widen(text, kGbkCodePage).c_str(), widen(runtime::msg::kBoxTitle, kGbkCodePage).c_str(),
                 MB_OK | MB_ICONERROR);

@@ -34,12 +34,16 @@ void PagePane::follow(POINT page_origin) {
 
 void PagePane::show() { ShowWindow(window_.get(), SW_SHOWNOACTIVATE); }
 
+void PagePane::mark(const RECT& area) {
+    RECT changed;
+    if (!IntersectRect(&changed, &area, &place_)) return;
+    OffsetRect(&changed, -place_.left, -place_.top);
+    InvalidateRect(window_.get(), &changed, FALSE);
+}
+
 // Through WM_PAINT rather than a GetDC blit: Wine hands a window's pixels to the screen at EndPaint,
 // and a blit outside it would show only when the program next reads its messages.
-void PagePane::show_pixels() {
-    InvalidateRect(window_.get(), nullptr, FALSE);
-    UpdateWindow(window_.get());
-}
+void PagePane::show_marked() { UpdateWindow(window_.get()); }
 
 LRESULT PagePane::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {

@@ -20,8 +20,10 @@ public:
     // Moves the pane to its place over the page whose client area starts at `page_origin`.
     void follow(POINT page_origin);
     void show();
-    // Copies its part of the page's pixels to the screen before returning.
-    void show_pixels();
+    // Marks what it shows of `area` (page coordinates) as changed.
+    void mark(const RECT& area);
+    // Copies the marked pixels of the page to the screen before returning.
+    void show_marked();
 
     static void register_class();
 

@@ -38,6 +38,8 @@ bool overlaps(const RECT& a, const RECT& b) {
     return IntersectRect(&common, &a, &b);
 }
 
+bool empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
 bool inside(const RECT& inner, const RECT& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -118,16 +120,31 @@ void PageView::draw_panel(const DpiScale& scale) {
     dib_in_dc_ = select_object(dc_.get(), dib_.get());
 }
 
-// In page order: the windows stack as they are made.
+// In page order: the windows stack as they are made. The controls rewritten while working share one
+// pane, made in the place of the first, over the rectangle that holds them all where the panel is
+// opaque there, so that the writes of one progress event reach the screen in one copy; else each
+// opaque one has a pane of its own.
 void PageView::make_parts() {
     const RECT whole{0, 0, width_, height_};
+    std::vector<RECT> areas;  // by control index; empty for a control not rewritten while working
+    RECT all{};
     for (const LiveControl& c : page_.controls) {
         RECT area = scale_.covering(reach(c));
+        if (!bits_ || !rewritten_while_working(c) || !IntersectRect(&area, &area, &whole)) area = RECT{};
+        areas.push_back(area);
+        UnionRect(&all, &all, &area);
+    }
+    const bool shared = !empty(all) && opaque(background_, width_, all);
+    for (size_t i = 0; i < page_.controls.size(); ++i) {
+        const LiveControl& c = page_.controls[i];
         if (c.def->kind == ControlKind::EditBox)
             popups_.push_back(std::make_unique<EditPopup>(window_.get(), definition_, c, scale_));
-        else if (bits_ && rewritten_while_working(c) && IntersectRect(&area, &area, &whole) &&
-                 opaque(background_, width_, area))
-            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), area));
+        else if (empty(areas[i]))
+            continue;
+        else if (shared && panes_.empty())
+            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), all));
+        else if (!shared && opaque(background_, width_, areas[i]))
+            panes_.push_back(std::make_unique<PagePane>(window_.get(), dc_.get(), areas[i]));
     }
 }
 
@@ -235,7 +252,8 @@ void PageView::repaint(RECT area) {
     bool covered = false;
     for (auto& p : panes_) {
         if (!overlaps(p->place(), area)) continue;
-        p->show_pixels();
+        p->mark(area);
+        if (!holding_) p->show_marked();
         covered = covered || inside(area, p->place());
     }
     if (covered) return;
@@ -245,6 +263,11 @@ void PageView::repaint(RECT area) {
     UPDATELAYEREDWINDOWINFO update{sizeof update, nullptr, nullptr, &size, dc_.get(), &source, 0, &blend, ULW_ALPHA,
                                    &area};
     traced(UpdateLayeredWindowIndirect(window_.get(), &update), "UpdateLayeredWindowIndirect");
+}
+
+void PageView::release_updates() {
+    holding_ = false;
+    for (auto& p : panes_) p->show_marked();
 }
 
 bool PageView::contains(const Rect& place, POINT client) const {

@@ -26,6 +26,9 @@ struct PageView {
     void show();
     void activate();
     void refresh(const LiveControl& control);
+    // While held, what the panes show is drawn but reaches the screen at the release.
+    void hold_updates() { holding_ = true; }
+    void release_updates();
     HWND window() const { return window_.get(); }
 
     static void register_class();
@@ -83,6 +86,7 @@ private:
     int hover_ = kNothing;
     int pressed_ = kNothing;
     bool tracking_leave_ = false;
+    bool holding_ = false;
 };
 
 // Where a window of this size sits centred on the screen.

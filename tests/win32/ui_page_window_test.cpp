@@ -13,6 +13,7 @@
 #include "platform/pause.h"
 #include "platform/program.h"
 #include "platform/runtime.h"
+#include "platform/zip.h"
 #include "runtime/dispatch.h"
 #include "win32/dpi_scale.h"
 #include "win32/gdi_scope.h"
@@ -85,15 +86,17 @@ HWND edit_box_at(POINT corner) {
     return nullptr;
 }
 
-// The pane of the installation page whose top left corner sits where the page tables put CONTROL,
-// at the scale of DPI (a pane covers its control's pixels: its corner is rounded outward).
+// The pane of the installation page over the place the page tables give CONTROL, at the scale of DPI
+// (a pane covers its controls' pixels: its corners are rounded outward).
 HWND install_pane(ControlId control, int dpi = 96) {
     const Rect p = control_place(page::kInstall, control);
-    const RECT place = DpiScale(dpi).covering(RECT{p.left, p.top, p.left + p.width, p.top + p.height});
+    RECT place = DpiScale(dpi).covering(RECT{p.left, p.top, p.left + p.width, p.top + p.height});
     const RECT page = window_rect(page_window());
+    OffsetRect(&place, page.left, page.top);
     for (HWND pane : pane_windows()) {
         const RECT r = window_rect(pane);
-        if (r.left - page.left == place.left && r.top - page.top == place.top) return pane;
+        RECT both;
+        if (IntersectRect(&both, &r, &place) && EqualRect(&both, &place)) return pane;
     }
     return nullptr;
 }
@@ -158,7 +161,7 @@ TEST_F(PageWindowTest, InstallationPageShowsItsProgressThroughPanesThatFollowThe
     HWND page = page_window();
     ASSERT_NE(page, nullptr);
     const std::vector<HWND> panes = pane_windows();
-    ASSERT_EQ(panes.size(), 3u);  // the bar, the status line and its caption
+    ASSERT_EQ(panes.size(), 1u);  // the bar, the status line and its caption share one
     for (HWND pane : panes) {
         EXPECT_TRUE(IsWindowVisible(pane));
         EXPECT_EQ(GetWindow(pane, GW_OWNER), page);
@@ -222,7 +225,7 @@ TEST_P(PageWindowDpiChange, TheInstallationPageKeepsShowingProgressThroughItsPan
     ASSERT_NE(page, nullptr);
     change_dpi(page, GetParam().dpi, GetParam().page);
     const std::vector<HWND> panes = pane_windows();
-    ASSERT_EQ(panes.size(), 3u);
+    ASSERT_EQ(panes.size(), 1u);
     for (HWND pane : panes) EXPECT_TRUE(IsWindowVisible(pane));
     HWND status = install_pane(install::kStatusLine, GetParam().dpi);
     ASSERT_NE(status, nullptr);
@@ -251,6 +254,27 @@ TEST_F(PageWindowTest, EveryBarPositionIsShownAtOnceAlsoAfterARepeatedOne) {
     EXPECT_EQ(window_pixels(bar), at_41);
     write_property(page::kInstall, install::kProgressBar, kPropText, 40);
     EXPECT_EQ(window_pixels(bar), at_40);
+}
+
+// A progress event's writes reach the screen together when the event returns, as the same writes
+// made one by one show them.
+TEST_F(PageWindowTest, AProgressEventIsShownWhenItReturns) {
+    ASSERT_TRUE(load_window(page::kInstall));
+    HWND pane = install_pane(install::kProgressBar);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane, install_pane(install::kStatusLine));
+    delay_pumping_messages(20);  // the pane painted once
+    const std::vector<uint32_t> empty = window_pixels(pane);
+    runtime::raise_progress(page::kInstall.definition, install::kZip, 57);
+    const std::vector<uint32_t> shown = window_pixels(pane);
+    EXPECT_NE(shown, empty);
+
+    write_property(page::kInstall, install::kProgressBar, kPropText, 0);
+    EXPECT_NE(window_pixels(pane), shown);
+    write_property(page::kInstall, install::kStatusLine, kPropText, zip_current_path(ZipComponent{
+                                                                         page::kInstall.definition, install::kZip}));
+    write_property(page::kInstall, install::kProgressBar, kPropText, 57);
+    EXPECT_EQ(window_pixels(pane), shown);
 }
 
 // The installation page and the finish page share a panel: the finish page takes it as the
