@@ -10,7 +10,7 @@ cd "$root"
 if [ "$1" = win32 ]; then
     exec bash scripts/with-wine.sh build/win32 ctest --preset win32 -LE emulated
 fi
-bash scripts/with-wine.sh build/win64 ctest --preset win64 -R '^e2e\.prefix' >/dev/null
+bash scripts/with-wine.sh build/win64 ctest --preset win64 -R '^e2e\.prefix'
 road_log=build/win32/road.log
 echo "The 32-bit product's road runs under emulation meanwhile; its output follows the other tests'."
 bash scripts/emulate-i386.sh ctest --preset win32 -L emulated --output-on-failure >"$road_log" 2>&1 &
